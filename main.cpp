@@ -1,0 +1,19 @@
+#include "shell/registry.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStringList faults;
+    auto definitions = shell::Registry::embedded(&faults);
+    if (!faults.isEmpty()) {
+        for (const QString &f : faults) std::fprintf(stderr, "%s\n", qPrintable(f));
+        return 2;
+    }
+    shell::Registry registry(std::move(definitions));
+    QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    registry.show(QStringLiteral("astr"));
+    return app.exec();
+}

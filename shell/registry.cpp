@@ -1,0 +1,67 @@
+#include "shell/registry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace shell {
+
+Registry::Registry(QMap<QString, def::Screen> definitions, QObject *parent)
+    : QObject(parent), defs_(std::move(definitions))
+{
+}
+
+Registry::~Registry() { qDeleteAll(screens_); }
+
+Screen *Registry::show(const QString &name)
+{
+    Screen *s = screens_.value(name);
+    const bool first = !s;
+    if (first) {
+        auto it = defs_.constFind(name);
+        if (it == defs_.constEnd()) return nullptr;
+        s = new Screen(*it);
+        screens_.insert(name, s);
+        const QString self = name;
+        s->navigate = [this, self](const QString &target) { goTo(self, target); };
+        s->window()->onClose = [this] {
+            for (Screen *other : std::as_const(screens_)) other->window()->hide();
+            emit ended();
+        };
+        if (QScreen *scr = QGuiApplication::primaryScreen()) {
+            const QRect area = scr->availableGeometry();
+            s->window()->move(area.center() - QPoint(s->window()->width() / 2, s->window()->height() / 2));
+        }
+    }
+    if (!s->window()->isVisible()) s->window()->show();
+    if (first) s->focusFirst();
+    return s;
+}
+
+void Registry::hide(const QString &name)
+{
+    if (Screen *s = screens_.value(name)) s->window()->hide();
+}
+
+void Registry::goTo(const QString &from, const QString &to)
+{
+    hide(from);
+    show(to);
+}
+
+Screen *Registry::built(const QString &name) const { return screens_.value(name); }
+
+QStringList Registry::builtNames() const { return screens_.keys(); }
+
+QString Registry::shownName() const
+{
+    for (auto it = screens_.begin(); it != screens_.end(); ++it)
+        if (it.value()->window()->isVisible()) return it.key();
+    return {};
+}
+
+QMap<QString, def::Screen> Registry::embedded(QStringList *faults)
+{
+    return def::loadAll(QStringLiteral(":/content"), faults);
+}
+
+}  // namespace shell

@@ -1,0 +1,133 @@
+#include "shell/text.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+
+namespace text {
+
+namespace {
+
+QString familyFor(const QString &face)
+{
+    static QHash<QString, QString> families;
+    if (families.isEmpty()) {
+        registerFonts();
+        families.insert("MS Sans Serif", "Liberation Sans");
+        families.insert("Arial", "Liberation Sans");
+        const QStringList z = QFontDatabase::applicationFontFamilies(
+            QFontDatabase::addApplicationFont(":/content/fonts/Z003-MediumItalic.otf"));
+        families.insert("Monotype Corsiva", z.isEmpty() ? QStringLiteral("Z003") : z.first());
+    }
+    return families.value(face, "Liberation Sans");
+}
+
+}  // namespace
+
+void registerFonts()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const char *f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                          "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf",
+                          "LiberationSerif-Bold.ttf", "LiberationSerif-BoldItalic.ttf", "Z003-MediumItalic.otf"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/content/fonts/") + f);
+}
+
+QFont qfont(const def::FontSpec &spec)
+{
+    QFont f(familyFor(spec.name));
+    f.setPixelSize(qRound(spec.size * 96.0 / 72.0));
+    // Monotype Corsiva's bold is drawn by the medium calligraphic face itself.
+    f.setWeight(spec.bold && spec.name != "Monotype Corsiva" ? QFont::Bold : QFont::Normal);
+    f.setItalic(spec.italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    f.setKerning(false);
+    return f;
+}
+
+qreal lineHeight(const def::FontSpec &spec)
+{
+    if (qAbs(spec.size - 9.75) < 0.01) return 16.0;
+    // Whole pixels, ascent plus descent, as the platform's labels space their lines.
+    return qRound(QFontMetricsF(qfont(spec)).height());
+}
+
+QList<Line> layout(const QString &caption, const QFont &font, qreal width)
+{
+    const QFontMetricsF fm(font);
+    QList<Line> lines;
+    QString s = caption;
+    s.replace("\r\n", "\n");
+
+    int paraStart = 0;
+    while (paraStart <= s.size()) {
+        int paraEnd = s.indexOf('\n', paraStart);
+        if (paraEnd < 0) paraEnd = int(s.size());
+        // Break one paragraph into lines.
+        int pos = paraStart;
+        do {
+            int lineEnd = pos;    // end of the text placed so far (exclusive)
+            int i = pos;
+            // Leading blanks belong to the line.
+            while (i < paraEnd && s[i] == ' ') ++i;
+            lineEnd = i;
+            bool placedWord = false;
+            while (i < paraEnd) {
+                int wEnd = i;
+                while (wEnd < paraEnd && s[wEnd] != ' ') ++wEnd;
+                const qreal w = fm.horizontalAdvance(s.mid(pos, wEnd - pos));
+                if (w > width && placedWord) break;
+                if (w > width && !placedWord) {
+                    // A word longer than the line: cut it between letters.
+                    int cut = i + 1;
+                    while (cut < wEnd && fm.horizontalAdvance(s.mid(pos, cut + 1 - pos)) <= width) ++cut;
+                    lineEnd = cut;
+                    i = cut;
+                    placedWord = true;
+                    break;
+                }
+                placedWord = true;
+                int bEnd = wEnd;
+                while (bEnd < paraEnd && s[bEnd] == ' ') ++bEnd;
+                lineEnd = bEnd;
+                i = bEnd;
+            }
+            Line line;
+            line.start = pos;
+            line.text = s.mid(pos, lineEnd - pos);
+            QString trimmed = line.text;
+            while (trimmed.endsWith(' ')) trimmed.chop(1);
+            line.width = fm.horizontalAdvance(trimmed);
+            lines << line;
+            pos = lineEnd;
+        } while (pos < paraEnd);
+        if (paraEnd >= s.size()) break;
+        paraStart = paraEnd + 1;
+        if (paraStart == s.size()) break;  // a caption ending with a line break adds no empty line
+    }
+    return lines;
+}
+
+QList<Run> blankRuns(const Line &line, const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    QList<Run> runs;
+    const QString &t = line.text;
+    int i = 0;
+    while (i < t.size()) {
+        if (t[i] != ' ') {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < t.size() && t[j] == ' ') ++j;
+        if (j - i >= 2) runs << Run{fm.horizontalAdvance(t.left(i)), fm.horizontalAdvance(t.left(j))};
+        i = j;
+    }
+    return runs;
+}
+
+}  // namespace text

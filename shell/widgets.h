@@ -1,0 +1,95 @@
+// The custom-painted kinds: window, frame, label and picture.
+#pragma once
+
+#include "shell/definition.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+
+namespace shell {
+
+// A screen's top-level window: client area filled with its background.
+class WindowWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit WindowWidget(const def::Screen &screen);
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor back_;
+};
+
+class FrameWidget : public QWidget {
+    Q_OBJECT
+public:
+    FrameWidget(const def::Control &c, const QFont &captionFont, QWidget *parent);
+    void setBackColor(const QColor &c);
+    QColor backColor() const { return back_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor back_;
+    QColor fore_;
+    QString caption_;
+    bool border_;
+    QFont font_;
+};
+
+class LabelWidget : public QWidget {
+    Q_OBJECT
+public:
+    LabelWidget(const def::Control &c, const def::FontSpec &font, QWidget *parent);
+    QString caption() const { return caption_; }
+    const def::FontSpec &fontSpec() const { return spec_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QString caption_;
+    def::FontSpec spec_;
+    QFont font_;
+    QColor back_, fore_;
+    bool opaque_;
+    bool centred_;
+    bool pressed_ = false;
+};
+
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    PictureWidget(const def::Control &c, QWidget *parent);
+    const QImage &image() const { return image_; }
+    bool stretched() const { return stretch_; }
+    // How many pictures have been decoded in this run.
+    static int decodeCount();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QImage image_;
+    bool stretch_;
+};
+
+// A push button's caption, broken onto lines when the button is narrower than it.
+QString buttonText(const QString &caption, const QFont &font, int buttonWidthPx);
+
+// Pixel rectangle of a control from its twip edges.
+QRect pixelRect(const def::Control &c);
+
+}  // namespace shell

@@ -1,0 +1,134 @@
+#include "support/course.h"
+
+#include "shell/widgets.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace testing {
+
+Course::Course()
+{
+    QStringList faults;
+    auto defs = shell::Registry::embedded(&faults);
+    if (!faults.isEmpty()) qWarning() << faults;
+    registry_ = std::make_unique<shell::Registry>(std::move(defs));
+}
+
+shell::Screen *Course::open(const QString &name) { return registry_->show(name); }
+
+QWidget *clickAt(QWidget *window, QPoint pos)
+{
+    QWidget *target = window->childAt(pos);
+    if (!target) target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
+    return target;
+}
+
+QWidget *clickControl(shell::Screen *screen, const QString &name, std::optional<int> index)
+{
+    QWidget *w = screen->widget(name, index);
+    if (!w) return nullptr;
+    QWidget *win = screen->window();
+    // The part of the control inside the client area and inside its frame.
+    QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
+    if (QWidget *p = w->parentWidget(); p && p != win) r &= QRect(p->mapTo(win, QPoint(0, 0)), p->size());
+    r &= win->rect();
+    if (r.isEmpty()) return nullptr;
+    return clickAt(win, r.center());
+}
+
+void clickArrow(QScrollBar *bar, bool down)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                 down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+}
+
+void scrollTo(QScrollBar *bar, int value)
+{
+    while (bar->value() + bar->singleStep() <= value && bar->value() < bar->maximum()) clickArrow(bar, true);
+    if (bar->value() != value) {
+        // Drag the thumb: the value follows only when it is let go.
+        bar->setSliderDown(true);
+        bar->setSliderPosition(value);
+        bar->setSliderDown(false);
+    }
+}
+
+QStringList shownFeedback(shell::Screen *screen, int topic, int question)
+{
+    QStringList out;
+    QStringList names{def::rightLabelName(topic, question)};
+    for (int k = 1; k <= 3; ++k) names << def::wrongLabelName(topic, question, k);
+    for (const QString &n : names)
+        if (auto *l = screen->get<shell::LabelWidget>(n); l && !l->isHidden()) out << l->caption();
+    return out;
+}
+
+}  // namespace testing
+
+#include "topic/views.h"
+
+namespace testing {
+
+namespace {
+
+// Scrolls the test frame so that the widget's rows are in view above the navigation frame.
+void bringIntoView(shell::Screen *s, QWidget *w)
+{
+    const def::TopicRoles &r = *s->definition().topic;
+    auto *bar = s->get<QScrollBar>(r.testBar);
+    const int top = def::px(s->definition().find(r.testFrame)->top);
+    (void)top;
+    const int yInFrame = w->y();
+    const int visible = def::px(5880);
+    int v = bar->value();
+    if (yInFrame - def::px(v) < 0 || yInFrame + w->height() - def::px(v) > visible) {
+        // Highest bar value that still shows the widget's top near the middle.
+        v = qBound(bar->minimum(), (yInFrame - visible / 2) * def::kTwipsPerPixel, bar->maximum());
+        bar->setSliderDown(true);
+        bar->setSliderPosition(v);
+        bar->setSliderDown(false);
+    }
+}
+
+}  // namespace
+
+void verifyQuestion(Course &course, const QString &name, const KeyRow &row)
+{
+    shell::Screen *s = course.open(name);
+    QVERIFY(s);
+    const def::TopicRoles &r = *s->definition().topic;
+    topic::show(*s, r, topic::View::Test);
+    const int t = r.number;
+    QList<int> indexes = row.wrong;
+    indexes.prepend(row.key);
+    for (int i = 0; i < indexes.size(); ++i) {
+        const int index = indexes[i];
+        QWidget *option = s->widget(QStringLiteral("Option%1").arg(row.q), index);
+        QVERIFY2(option, qPrintable(QStringLiteral("Option%1(%2)").arg(row.q).arg(index)));
+        bringIntoView(s, option);
+        QVERIFY(clickControl(s, QStringLiteral("Option%1").arg(row.q), index));
+        const QString label = i == 0 ? def::rightLabelName(t, row.q) : def::wrongLabelName(t, row.q, i);
+        const QString word = i == 0 ? row.rightWord : row.wrongWord;
+        const QString what = QStringLiteral("question %1, option %2").arg(row.q).arg(index);
+        QCOMPARE(shownFeedback(s, t, row.q), QStringList{word});
+        auto *l = s->get<shell::LabelWidget>(label);
+        QVERIFY2(l && !l->isHidden(), qPrintable(what));
+        QCOMPARE(s->definition().find(label)->top, row.spotTop);
+        QVERIFY2(l->isVisibleTo(s->window()), qPrintable(what));
+    }
+}
+
+}  // namespace testing

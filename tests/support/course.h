@@ -1,0 +1,58 @@
+// Test fixture: the course's registry over the embedded definitions, and
+// clicks that land where a pupil's would.
+#pragma once
+
+#include "shell/registry.h"
+
+#include <QPoint>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+namespace testing {
+
+class Course {
+public:
+    Course();
+    shell::Registry &registry() { return *registry_; }
+    shell::Screen *screen(const QString &name) { return registry_->built(name); }
+    // Shows a screen the way the registry does (building it on first use).
+    shell::Screen *open(const QString &name);
+    QString shown() const { return registry_->shownName(); }
+
+private:
+    std::unique_ptr<shell::Registry> registry_;
+};
+
+// A left click at a point of the window's client area, delivered to the
+// topmost shown control there (as the platform's hit testing does).
+QWidget *clickAt(QWidget *window, QPoint windowPos);
+// A click in the middle of a control's visible part.
+QWidget *clickControl(shell::Screen *screen, const QString &name, std::optional<int> index = std::nullopt);
+// Clicks the bar's lower or upper arrow.
+void clickArrow(QScrollBar *bar, bool down);
+// Moves a bar as a pupil would: arrow clicks until it reaches value, then a drag for the rest.
+void scrollTo(QScrollBar *bar, int value);
+
+// The captions of a question's feedback labels that are shown (0 or 1 of them).
+QStringList shownFeedback(shell::Screen *screen, int topic, int question);
+
+}  // namespace testing
+
+namespace testing {
+
+// One question's expected answer key, as a test table row.
+struct KeyRow {
+    int q = 0;
+    int key = 0;
+    QList<int> wrong;     // indexes tied to nepr<t><q>1..3
+    int spotTop = 0;      // Top of the feedback labels in the test frame, twips
+    QString rightWord = QStringLiteral("правильно");
+    QString wrongWord = QStringLiteral("неправильно");
+};
+
+// Opens the screen's test view, then chooses each option of the question with
+// a real click and checks that exactly the tied label shows its word at the spot.
+void verifyQuestion(Course &course, const QString &screen, const KeyRow &row);
+
+}  // namespace testing

@@ -1,0 +1,126 @@
+// The labels' own line breaking and drawing.
+#include "shell/text.h"
+#include "shell/widgets.h"
+
+#include <QtTest>
+
+class LabelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { text::registerFonts(); }
+
+    void breaking_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("stored break") << QString("один\nдва") << 300 << QStringList{"один", "два"};
+        QTest::newRow("CR LF") << QString("один\r\nдва") << 300 << QStringList{"один", "два"};
+        QTest::newRow("wrap at blank") << QString("слово слово слово") << 50 << QStringList{"слово ", "слово ", "слово"};
+        QTest::newRow("blanks kept") << QString("а      б") << 300 << QStringList{"а      б"};
+        QTest::newRow("leading indent") << QString("      а") << 300 << QStringList{"      а"};
+        QTest::newRow("empty paragraph") << QString("а\n\nб") << 300 << QStringList{"а", "", "б"};
+        QTest::newRow("trailing break") << QString("а\n") << 300 << QStringList{"а"};
+        QTest::newRow("long word cut") << QString("ааааааааааааааааааа") << 40 << QStringList{};
+    }
+    void breaking()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QFETCH(QStringList, lines);
+        const QFont f = text::qfont({});
+        QStringList got;
+        for (const text::Line &l : text::layout(caption, f, width)) {
+            got << l.text;
+            QVERIFY(l.width <= width || l.text.count(' ') == 0);
+        }
+        if (lines.isEmpty()) {
+            QVERIFY(got.size() > 1);
+            QCOMPARE(got.join(""), caption);
+        } else {
+            QCOMPARE(got, lines);
+        }
+    }
+
+    void indentHasSixBlanksWidth()
+    {
+        const QFont f = text::qfont({});
+        const QList<text::Run> runs = text::blankRuns(text::layout("      Текст", f, 400).first(), f);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].x0, 0.0);
+        QCOMPARE(runs[0].x1, QFontMetricsF(f).horizontalAdvance("      "));
+    }
+
+    void lineSpacing()
+    {
+        QCOMPARE(text::lineHeight({}), 16.0);
+        def::FontSpec bold;
+        bold.bold = true;
+        QCOMPARE(text::lineHeight(bold), 16.0);
+    }
+
+    // Draws a label into a parent of a known colour and returns the picture.
+    static QImage drawn(const def::Control &c, const QColor &under)
+    {
+        QWidget parent;
+        parent.resize(200, 100);
+        parent.setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, under);
+        parent.setPalette(pal);
+        auto *l = new shell::LabelWidget(c, {}, &parent);
+        l->setGeometry(shell::pixelRect(c));
+        return parent.grab().toImage();
+    }
+
+    void textBelowTheRectangleIsCut()
+    {
+        def::Control c;
+        c.left = 150;
+        c.top = 150;
+        c.width = 1500;
+        c.height = 255;  // one line
+        c.backStyle = 0;
+        c.caption = "перший рядок\nдругий рядок\nтретій рядок";
+        const QImage img = drawn(c, Qt::white);
+        const QRect r = shell::pixelRect(c);
+        bool inkInside = false, inkBelow = false;
+        for (int y = r.top(); y < 100; ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(x, y).lightness() < 128) (y <= r.bottom() ? inkInside : inkBelow) = true;
+        QVERIFY(inkInside);
+        QVERIFY(!inkBelow);
+    }
+
+    void transparentShowsWhatIsBeneath_data()
+    {
+        QTest::addColumn<int>("backStyle");
+        QTest::addColumn<bool>("showsParent");
+        QTest::newRow("transparent") << 0 << true;
+        QTest::newRow("opaque") << 1 << false;
+    }
+    void transparentShowsWhatIsBeneath()
+    {
+        QFETCH(int, backStyle);
+        QFETCH(bool, showsParent);
+        def::Control c;
+        c.width = 1500;
+        c.height = 495;
+        c.backStyle = backStyle;
+        c.backColor = def::Colour{0xFFFFFF};
+        c.caption = "Текст";
+        const QImage img = drawn(c, QColor(0, 0, 200));
+        // A point inside the rectangle but right of the text.
+        QCOMPARE(img.pixelColor(90, 25) == QColor(0, 0, 200), showsParent);
+    }
+
+    void buttonCaptionBreaks()
+    {
+        const QFont f = text::qfont({});
+        QCOMPARE(shell::buttonText("попередня сторінка", f, 97), QString("попередня\nсторінка"));
+        QCOMPARE(shell::buttonText("далі", f, 65), QString("далі"));
+    }
+};
+
+QTEST_MAIN(LabelsTest)
+#include "tst_labels.moc"

@@ -1,0 +1,182 @@
+// Start-up, the title screen, the contents screen and shutdown.
+#include "shell/fit.h"
+#include "support/course.h"
+
+#include <QSignalSpy>
+
+using testing::Course;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTitleOnly()
+    {
+        Course c;
+        c.open("astr");
+        QCOMPARE(c.registry().builtNames(), QStringList{"astr"});
+        QCOMPARE(c.shown(), QString("astr"));
+        QVERIFY(c.screen("astr")->window()->isVisible());
+    }
+
+    void enterOrClickOpensContents_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("click") << false;
+    }
+    void enterOrClickOpensContents()
+    {
+        QFETCH(bool, byKey);
+        Course c;
+        shell::Screen *astr = c.open("astr");
+        QWidget *button = astr->widget("Command1");
+        QVERIFY(QTest::qWaitForWindowActive(astr->window()));
+        QCOMPARE(QApplication::focusWidget(), button);
+        if (byKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            testing::clickControl(astr, "Command1");
+        QCOMPARE(c.shown(), QString("smist"));
+        QVERIFY(astr->window()->isHidden());
+        // Nothing on the contents screen leads back to the title.
+        for (const def::Control &ctl : c.screen("smist")->definition().controls) QVERIFY(ctl.go != "astr");
+    }
+
+    void closingTheShownWindowEnds()
+    {
+        Course c;
+        c.open("astr");
+        c.registry().goTo("astr", "smist");
+        c.registry().goTo("smist", "kepler");
+        QSignalSpy ended(&c.registry(), &shell::Registry::ended);
+        c.screen("kepler")->window()->close();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(c.shown(), QString());
+    }
+
+    void minimisingDoesNotEnd()
+    {
+        Course c;
+        c.open("astr");
+        QSignalSpy ended(&c.registry(), &shell::Registry::ended);
+        c.screen("astr")->window()->showMinimized();
+        QCOMPARE(ended.count(), 0);
+    }
+
+    void entriesOpenTheirTopics_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("topic");
+        const char *rows[][2] = {{"Label2", "astr_nauka"}, {"Label3", "neb_svit"}, {"Label4", "kepler"},
+                                 {"Label5", "ast_spost"}, {"Label6", "zemla"},     {"Label7", "mis"},
+                                 {"Label8", "pl_zem"},    {"Label9", "gigan"},     {"Label10", "mal_til"},
+                                 {"Label11", "sonze"},    {"Label12", "zori"},     {"Label13", "ev_zir"},
+                                 {"Label14", "halac"},    {"Label15", "bud_vs"}};
+        for (auto &r : rows) QTest::newRow(r[1]) << QString(r[0]) << QString(r[1]);
+    }
+    void entriesOpenTheirTopics()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, topic);
+        Course c;
+        c.open("astr");
+        c.registry().goTo("astr", "smist");
+        shell::Screen *smist = c.screen("smist");
+        const def::Control *ctl = smist->definition().find(label);
+        if (ctl->top + ctl->height > 6405) testing::scrollTo(smist->get<QScrollBar>("VScroll1"), 4000);
+        QVERIFY(testing::clickControl(smist, label));
+        QCOMPARE(c.shown(), topic);
+        QVERIFY(smist->window()->isHidden());
+    }
+
+    void clicksOnTheList()
+    {
+        Course c;
+        c.open("astr");
+        c.registry().goTo("astr", "smist");
+        shell::Screen *smist = c.screen("smist");
+        QWidget *win = smist->window();
+        // The heading does nothing.
+        testing::clickControl(smist, "Label1");
+        QCOMPARE(c.shown(), QString("smist"));
+        // The empty right end of a short entry opens it: Label6 spans window x 16..369.
+        testing::clickAt(win, QPoint(366, def::px(5520) + 8));
+        QCOMPARE(c.shown(), QString("zemla"));
+        c.registry().goTo("zemla", "smist");
+        // Row 2520..2535 is shared by topics 1 and 2: the lower entry lies on top.
+        testing::clickAt(win, QPoint(60, def::px(2520)));
+        QCOMPARE(c.shown(), QString("neb_svit"));
+    }
+
+    void contentsBarSteps()
+    {
+        Course c;
+        c.open("astr");
+        c.registry().goTo("astr", "smist");
+        shell::Screen *smist = c.screen("smist");
+        auto *bar = smist->get<QScrollBar>("VScroll1");
+        QWidget *frame = smist->widget("Frame1");
+        testing::clickArrow(bar, false);  // up at 0 changes nothing
+        QCOMPARE(bar->value(), 0);
+        const int values[] = {3000, 4000, 4000};
+        for (int v : values) {
+            testing::clickArrow(bar, true);
+            QCOMPARE(bar->value(), v);
+            QCOMPARE(smist->frameTop("Frame1"), -v);
+            QCOMPARE(frame->y(), def::px(-v));
+        }
+        // A drag moves the frame only when the thumb is let go.
+        bar->setSliderDown(true);
+        bar->setSliderPosition(1500);
+        QCOMPARE(smist->frameTop("Frame1"), -4000);
+        bar->setSliderDown(false);
+        QCOMPARE(smist->frameTop("Frame1"), -1500);
+    }
+
+    void contentsKeepsItsScroll()
+    {
+        Course c;
+        c.open("astr");
+        c.registry().goTo("astr", "smist");
+        shell::Screen *smist = c.screen("smist");
+        testing::scrollTo(smist->get<QScrollBar>("VScroll1"), 4000);
+        QVERIFY(testing::clickControl(smist, "Label13"));
+        QCOMPARE(c.shown(), QString("ev_zir"));
+        c.registry().goTo("ev_zir", "smist");
+        QCOMPARE(smist->get<QScrollBar>("VScroll1")->value(), 4000);
+        QCOMPARE(smist->frameTop("Frame1"), -4000);
+    }
+
+    void longEntriesLineCounts()
+    {
+        Course c;
+        const def::Screen &smist = c.registry().definitions()["smist"];
+        QMap<QString, int> expected{{"Label2", 6}, {"Label3", 3}, {"Label4", 2}, {"Label5", 5}};
+        for (const fit::LabelFit &l : fit::labels(smist)) {
+            if (expected.contains(l.label->name)) QCOMPARE(l.used, expected[l.label->name]);
+            QVERIFY2(l.fits(), qPrintable(l.label->name));
+        }
+    }
+
+    void titleLabelsShowThePicture()
+    {
+        Course c;
+        shell::Screen *astr = c.open("astr");
+        const QImage shot = astr->window()->grab().toImage();
+        for (const char *name : {"Label1", "Label2"}) {
+            const QRect r = astr->widget(name)->geometry();
+            int yellow = 0, picture = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor px = shot.pixelColor(x, y);
+                    if (px.red() > 200 && px.green() > 200 && px.blue() < 100) ++yellow;
+                    else if (px.blue() > px.red()) ++picture;  // the blue landscape
+                }
+            QVERIFY2(yellow > 50, name);
+            QVERIFY2(picture > r.width() * r.height() / 2, name);
+        }
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

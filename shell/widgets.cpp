@@ -129,12 +129,13 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent *e)
     if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
-PictureWidget::PictureWidget(const def::Control &c, QWidget *parent) : QWidget(parent), stretch_(c.stretch)
+PictureWidget::PictureWidget(const def::Control &c, QWidget *parent, const QString &root)
+    : QWidget(parent), stretch_(c.stretch)
 {
     setObjectName(c.name);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFile f(":/content/" + c.picture);
+    QFile f(root + c.picture);
     if (f.open(QIODevice::ReadOnly)) {
         image_ = QImage::fromData(f.readAll(), "JPEG").convertToFormat(QImage::Format_RGB32);
         ++decodes;

@@ -72,7 +72,8 @@ private:
 class PictureWidget : public QWidget {
     Q_OBJECT
 public:
-    PictureWidget(const def::Control &c, QWidget *parent);
+    // Decodes the picture once, from root + the control's Picture path.
+    PictureWidget(const def::Control &c, QWidget *parent, const QString &root = QStringLiteral(":/content/"));
     const QImage &image() const { return image_; }
     bool stretched() const { return stretch_; }
     // How many pictures have been decoded in this run.

@@ -1,0 +1,263 @@
+// painter: paints the course pictures and writes them as JPEG files.
+//
+//   painter --content DIR [--only SCREEN[/FILE]]   DIR/<screen>/<file> for every picture
+//   painter --contact SHEET.png [--only ...]       all pictures on one labelled sheet
+//   painter --fixtures DIR                         the JPEG test fixtures
+//
+// Needs no display: it runs on the offscreen platform unless told otherwise.
+
+#include "jpegwriter.h"
+#include "paintkit.h"
+#include "recipe.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+void loadFonts()
+{
+    const QDir dir(QStringLiteral(PAINTER_FONT_DIR));
+    const QStringList files = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    for (const QString &f : files) {
+        if (QFontDatabase::addApplicationFont(dir.filePath(f)) < 0)
+            err() << "painter: cannot load font " << dir.filePath(f) << Qt::endl;
+    }
+}
+
+// Writes the file unless it already holds these bytes (keeps its time stamp).
+bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *changed)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+        *changed = false;
+        return true;
+    }
+    existing.close();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return false;
+    *changed = true;
+    return true;
+}
+
+bool writeJpeg(const QString &path, const QImage &image, const JpegOptions &options)
+{
+    QString error;
+    const QByteArray bytes = encodeJpeg(image, options, &error);
+    if (bytes.isEmpty()) {
+        err() << "painter: " << path << ": " << error << Qt::endl;
+        return false;
+    }
+    bool changed = false;
+    if (!writeIfChanged(path, bytes, &changed)) {
+        err() << "painter: cannot write " << path << Qt::endl;
+        return false;
+    }
+    out() << (changed ? "wrote     " : "unchanged ") << path << "  (" << bytes.size() << " bytes)" << Qt::endl;
+    return true;
+}
+
+bool matches(const Recipe &r, const QString &only)
+{
+    if (only.isEmpty())
+        return true;
+    const qsizetype slash = only.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return r.screen == only;
+    const QString screen = only.left(slash), file = only.mid(slash + 1);
+    return r.screen == screen && (r.file == file || r.file == file + QStringLiteral(".jpg"));
+}
+
+QImage contactSheet(const std::vector<std::pair<const Recipe *, QImage>> &pictures)
+{
+    constexpr int kMargin = 16, kGap = 16, kLabel = 22;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    const QFontMetrics fm(font);
+
+    auto label = [](const Recipe *r) {
+        return QStringLiteral("%1  %2\u00D7%3").arg(r->id()).arg(r->size.width()).arg(r->size.height());
+    };
+    int sheetWidth = 1280;
+    for (const auto &[r, image] : pictures)
+        sheetWidth = std::max(sheetWidth, std::max(image.width(), fm.horizontalAdvance(label(r))) + 2 * kMargin);
+
+    // Shelf packing, left to right, in registry order.
+    struct Cell { QPoint at; int width; };
+    std::vector<Cell> cells;
+    int x = kMargin, y = kMargin, rowHeight = 0;
+    for (const auto &[r, image] : pictures) {
+        const int w = std::max(image.width(), fm.horizontalAdvance(label(r)));
+        const int h = image.height() + kLabel;
+        if (x > kMargin && x + w > sheetWidth - kMargin) {
+            x = kMargin;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        cells.push_back({QPoint(x, y), w});
+        x += w + kGap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    const int sheetHeight = y + rowHeight + kMargin;
+
+    QImage sheet(sheetWidth, std::max(sheetHeight, 2 * kMargin), QImage::Format_RGB32);
+    sheet.fill(QColor(0x30, 0x30, 0x30));
+    QPainter p(&sheet);
+    p.setFont(font);
+    p.setPen(QColor(0xE0, 0xE0, 0xE0));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto &[r, image] = pictures[i];
+        const QPoint at = cells[i].at;
+        p.drawImage(at, image);
+        p.drawText(QRect(at.x(), at.y() + image.height() + 3, cells[i].width, kLabel - 3),
+                   Qt::AlignLeft | Qt::AlignTop, label(r));
+    }
+    return sheet;
+}
+
+// The fixtures' picture: a banded planet over a star field on deep blue.
+QImage fixturePicture(QSize size)
+{
+    using namespace paintkit;
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    fillVertical(p, QRectF(QPointF(0, 0), QSizeF(size)), {{0.0, rgb(0x0A0F2A)}, {1.0, rgb(0x1E2C5A)}});
+    Rng rng(2024);
+    drawStarField(p, QRectF(QPointF(0, 0), QSizeF(size)), rng,
+                  {.count = 40, .brightCount = 2, .brightRadius = 1.2, .glowRadius = 4.0});
+    const Noise noise(7);
+    SphereStyle style;
+    style.tilt = 0.35;
+    drawSphere(p, QPointF(size.width() * 0.62, size.height() * 0.55), size.height() * 0.34, style,
+               [&](const SurfacePoint &s) {
+                   const double band = noise.fbm(s.latitude * 2.5, s.longitude * 0.3, 3);
+                   return mix(rgb(0xC8803C), rgb(0xF2DDB0), band);
+               });
+    return image;
+}
+
+bool writeFixtures(const QString &dir)
+{
+    const QImage picture = fixturePicture(QSize(64, 48));
+    bool ok = writeJpeg(QDir(dir).filePath(QStringLiteral("plain.jpg")), picture, {});
+    ok = writeJpeg(QDir(dir).filePath(QStringLiteral("sub_rst.jpg")), picture,
+                   {.subsample2x2 = true, .restartInterval = 2}) && ok;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("painter"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Paints the course pictures and writes them as JPEG files."));
+    parser.addHelpOption();
+    const QCommandLineOption contentOpt(QStringLiteral("content"),
+                                        QStringLiteral("Write every picture to DIR/<screen>/<file>."),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption onlyOpt(QStringLiteral("only"), QStringLiteral("Only this screen, or one picture of it."),
+                                     QStringLiteral("SCREEN[/FILE]"));
+    const QCommandLineOption contactOpt(QStringLiteral("contact"),
+                                        QStringLiteral("Write a labelled contact sheet of the pictures."),
+                                        QStringLiteral("FILE.png"));
+    const QCommandLineOption fixturesOpt(QStringLiteral("fixtures"), QStringLiteral("Write the JPEG test fixtures."),
+                                         QStringLiteral("DIR"));
+    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt});
+    parser.process(app);
+
+    if (!parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(fixturesOpt)) {
+        err() << "painter: give --content, --contact or --fixtures (see --help)" << Qt::endl;
+        return 2;
+    }
+    loadFonts();
+
+    bool ok = true;
+    if (parser.isSet(fixturesOpt))
+        ok = writeFixtures(parser.value(fixturesOpt)) && ok;
+
+    if (parser.isSet(contentOpt) || parser.isSet(contactOpt)) {
+        const std::vector<const Recipe *> recipes = allRecipes();
+        std::map<QString, const Recipe *> seen;
+        for (const Recipe *r : recipes) {
+            const QString key = r->id().toLower();
+            if (seen.count(key)) {
+                err() << "painter: " << r->id() << " is registered twice" << Qt::endl;
+                return 1;
+            }
+            seen[key] = r;
+        }
+
+        const QString only = parser.value(onlyOpt);
+        std::vector<std::pair<const Recipe *, QImage>> pictures;
+        for (const Recipe *r : recipes) {
+            if (!matches(*r, only))
+                continue;
+            QImage image = r->render();
+            if (image.isNull()) {
+                err() << "painter: " << r->id() << " did not paint a " << r->size.width() << "x"
+                      << r->size.height() << " picture" << Qt::endl;
+                ok = false;
+                continue;
+            }
+            pictures.emplace_back(r, std::move(image));
+        }
+        if (pictures.empty() && ok) {
+            err() << "painter: no picture matches \"" << only << "\"" << Qt::endl;
+            return 1;
+        }
+
+        if (parser.isSet(contentOpt)) {
+            const QDir dir(parser.value(contentOpt));
+            for (const auto &[r, image] : pictures)
+                ok = writeJpeg(dir.filePath(r->screen + QLatin1Char('/') + r->file), image, r->jpeg) && ok;
+        }
+        if (parser.isSet(contactOpt)) {
+            const QString path = parser.value(contactOpt);
+            QByteArray png;
+            {
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                contactSheet(pictures).save(&buffer, "PNG");
+            }
+            bool changed = false;
+            if (png.isEmpty() || !writeIfChanged(path, png, &changed)) {
+                err() << "painter: cannot write " << path << Qt::endl;
+                ok = false;
+            } else {
+                out() << (changed ? "wrote     " : "unchanged ") << path << Qt::endl;
+            }
+        }
+    }
+    return ok ? 0 : 1;
+}

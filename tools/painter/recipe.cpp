@@ -1,0 +1,52 @@
+#include "recipe.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<const Recipe *> &registry()
+{
+    static std::vector<const Recipe *> recipes;
+    return recipes;
+}
+
+}  // namespace
+
+Recipe::Recipe(const char *screen, const char *file, int width, int height, JpegOptions jpeg, PaintFn paint)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), size(width, height), jpeg(jpeg), paint_(paint)
+{
+    registry().push_back(this);
+}
+
+Recipe::Recipe(const char *screen, const char *file, int width, int height, JpegOptions jpeg, RenderFn render)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), size(width, height), jpeg(jpeg), render_(render)
+{
+    registry().push_back(this);
+}
+
+QImage Recipe::render() const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    if (paint_) {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        paint_(p, size);
+    } else if (render_) {
+        const QImage drawn = render_(size);
+        if (drawn.size() != size)
+            return {};
+        QPainter p(&image);
+        p.drawImage(0, 0, drawn);
+    }
+    return image;
+}
+
+std::vector<const Recipe *> allRecipes()
+{
+    std::vector<const Recipe *> list = registry();
+    std::sort(list.begin(), list.end(), [](const Recipe *a, const Recipe *b) {
+        return a->screen != b->screen ? a->screen < b->screen : a->file < b->file;
+    });
+    return list;
+}

@@ -77,6 +77,7 @@ void Screen::build()
             QPalette pal = o->palette();
             pal.setColor(QPalette::Window, c.backColor ? c.backColor->toQColor() : pal.color(QPalette::Button));
             o->setPalette(pal);
+            o->setBackgroundRole(QPalette::Window);
             o->setAutoFillBackground(true);
             w = o;
             break;

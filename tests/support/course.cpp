@@ -89,8 +89,6 @@ void bringIntoView(shell::Screen *s, QWidget *w)
 {
     const def::TopicRoles &r = *s->definition().topic;
     auto *bar = s->get<QScrollBar>(r.testBar);
-    const int top = def::px(s->definition().find(r.testFrame)->top);
-    (void)top;
     const int yInFrame = w->y();
     const int visible = def::px(5880);
     int v = bar->value();

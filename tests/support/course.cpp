@@ -27,7 +27,7 @@ QWidget *clickAt(QWidget *window, QPoint pos)
 
 QWidget *clickControl(shell::Screen *screen, const QString &name, std::optional<int> index)
 {
-    QWidget *w = screen->widget(name, index);
+    QWidget *w = screen ? screen->widget(name, index) : nullptr;
     if (!w) return nullptr;
     QWidget *win = screen->window();
     // The part of the control inside the client area and inside its frame.

@@ -4,26 +4,15 @@
 #include "topic/views.h"
 
 using testing::Course;
+using testing::kBand;
+using testing::wholeInView;
+using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
 namespace {
 
 const QString kScreen = QStringLiteral("ast_spost");
-
-// Rows of a page or test frame seen above the navigation frame.
-constexpr int kBand = 5880;
-
-QRect inWindow(shell::Screen *s, QWidget *w) { return {w->mapTo(s->window(), QPoint(0, 0)), w->size()}; }
-
-// The control is shown, lies wholly in the band in view and is the topmost
-// control at its middle, so a pupil sees it and can click it.
-bool wholeInView(shell::Screen *s, QWidget *w)
-{
-    const QRect r = inWindow(s, w);
-    return w->isVisibleTo(s->window()) && r.top() >= 0 && r.bottom() < def::px(kBand) &&
-           s->window()->childAt(r.center()) == w;
-}
 
 }  // namespace
 
@@ -137,11 +126,11 @@ private slots:
         QVERIFY(bar && button);
         for (int i = 0; i < 10; ++i) testing::clickArrow(bar, true);
         QCOMPARE(bar->value(), 30000);
-        QVERIFY(inWindow(s, button).top() >= def::px(kBand));
-        QVERIFY(s->window()->childAt(inWindow(s, button).center()) != button);
+        QVERIFY(testing::rectInWindow(s, button).top() >= def::px(kBand));
+        QVERIFY(s->window()->childAt(testing::rectInWindow(s, button).center()) != button);
         testing::clickArrow(bar, true);
         QCOMPARE(bar->value(), 30600);
-        const QRect rect = inWindow(s, button);
+        const QRect rect = testing::rectInWindow(s, button);
         QCOMPARE(rect.top(), def::px(36240 - 30600));
         QCOMPARE(rect.bottom() + 1 - def::px(kBand), 1);  // one pixel row under the navigation frame
         QCOMPARE(testing::clickControl(s, r.testButton), button);

@@ -4,6 +4,9 @@
 #include "topic/views.h"
 
 using testing::Course;
+using testing::kBand;
+using testing::wholeInView;
+using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 Q_DECLARE_METATYPE(topic::View)
@@ -11,18 +14,6 @@ Q_DECLARE_METATYPE(topic::View)
 namespace {
 
 const QString kScreen = QStringLiteral("kepler");
-
-// Rows of a page or test frame seen above the navigation frame.
-constexpr int kBand = 5880;
-
-// The control is shown, lies wholly in the band in view and is the topmost
-// control at its middle, so a pupil sees it and can click it.
-bool wholeInView(shell::Screen *s, QWidget *w)
-{
-    QWidget *win = s->window();
-    const QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
-    return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && win->childAt(r.center()) == w;
-}
 
 QScrollBar *barOf(shell::Screen *s, topic::View view)
 {

@@ -6,32 +6,15 @@
 #include <QAbstractButton>
 
 using testing::Course;
+using testing::kBand;
+using testing::wholeInView;
+using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
 namespace {
 
 const QString kScreen = QStringLiteral("neb_svit");
-
-// Rows of a page or test frame seen above the navigation frame.
-constexpr int kBand = 5880;
-
-QRect inWindow(shell::Screen *s, QWidget *w) { return QRect(w->mapTo(s->window(), QPoint(0, 0)), w->size()); }
-
-// The control is shown, lies wholly in the band in view and, unless clicks
-// pass through it (a formula), is the topmost control at its middle.
-bool wholeInView(shell::Screen *s, QWidget *w)
-{
-    const QRect r = inWindow(s, w);
-    const bool topmost = w->testAttribute(Qt::WA_TransparentForMouseEvents) || s->window()->childAt(r.center()) == w;
-    return w->isVisibleTo(s->window()) && r.top() >= 0 && r.bottom() < def::px(kBand) && topmost;
-}
-
-QWidget *widgetOf(shell::Screen *s, const QString &key)
-{
-    const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-    return s->widget(key.section('/', 0, 0), index);
-}
 
 }  // namespace
 
@@ -86,7 +69,7 @@ private slots:
         testing::scrollTo(bar, value);
         QCOMPARE(bar->value(), value);
         for (const QString &key : seen) {
-            QWidget *w = widgetOf(s, key);
+            QWidget *w = widgetByKey(s, key);
             QVERIFY2(w && wholeInView(s, w), qPrintable(key));
         }
         const QString frame = test ? r.testFrame : r.firstPage;

@@ -7,31 +7,15 @@
 #include <QAbstractButton>
 
 using testing::Course;
+using testing::kBand;
+using testing::wholeInView;
+using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
 namespace {
 
 const QString kScreen = QStringLiteral("zemla");
-
-// Rows of a page or test frame seen above the navigation frame.
-constexpr int kBand = 5880;
-
-// The control is shown, lies wholly in the band in view and is the topmost
-// control at its middle, so a pupil sees it and can click it.
-bool wholeInView(shell::Screen *s, QWidget *w)
-{
-    QWidget *win = s->window();
-    const QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
-    return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && win->childAt(r.center()) == w;
-}
-
-QWidget *keyed(shell::Screen *s, const QString &key)
-{
-    const QString name = key.section('/', 0, 0);
-    const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-    return s->widget(name, index);
-}
 
 }  // namespace
 
@@ -94,11 +78,11 @@ private slots:
         testing::scrollTo(bar, value);
         QCOMPARE(bar->value(), value);
         for (const QString &key : seen) {
-            QWidget *w = keyed(s, key);
+            QWidget *w = widgetByKey(s, key);
             QVERIFY2(w && wholeInView(s, w), qPrintable(key));
         }
         for (const QString &key : cut) {
-            QWidget *w = keyed(s, key);
+            QWidget *w = widgetByKey(s, key);
             QVERIFY2(w && !wholeInView(s, w), qPrintable(key));
         }
         const QString frame = test ? r.testFrame : r.firstPage;

@@ -130,3 +130,23 @@ void verifyQuestion(Course &course, const QString &name, const KeyRow &row)
 }
 
 }  // namespace testing
+
+namespace testing {
+
+QRect rectInWindow(shell::Screen *s, QWidget *w) { return QRect(w->mapTo(s->window(), QPoint(0, 0)), w->size()); }
+
+bool wholeInView(shell::Screen *s, QWidget *w)
+{
+    QWidget *win = s->window();
+    const QRect r = rectInWindow(s, w);
+    const bool topmost = w->testAttribute(Qt::WA_TransparentForMouseEvents) || win->childAt(r.center()) == w;
+    return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && topmost;
+}
+
+QWidget *widgetByKey(shell::Screen *s, const QString &key)
+{
+    const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
+    return s->widget(key.section('/', 0, 0), index);
+}
+
+}  // namespace testing

@@ -56,3 +56,21 @@ struct KeyRow {
 void verifyQuestion(Course &course, const QString &screen, const KeyRow &row);
 
 }  // namespace testing
+
+namespace testing {
+
+// Rows of a page or test frame seen above the navigation frame, twips.
+inline constexpr int kBand = 5880;
+
+// The control is shown, lies wholly in the band in view and, unless clicks
+// pass through it (a formula), is the topmost control at its middle: a pupil
+// sees it and can click it.
+bool wholeInView(shell::Screen *screen, QWidget *w);
+
+// The control's rectangle in the window's client area.
+QRect rectInWindow(shell::Screen *screen, QWidget *w);
+
+// A control by "Name" or, for an array element, "Name/index".
+QWidget *widgetByKey(shell::Screen *screen, const QString &key);
+
+}  // namespace testing

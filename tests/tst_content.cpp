@@ -14,6 +14,7 @@
 namespace {
 
 // Published counts: frames, labels, push buttons, option buttons, scroll bars, pictures, formulas.
+// pl_zem has 92 labels: 26 and 6 on its pages, 60 in its test (the summary's 93 counts one too many).
 struct Counts {
     const char *screen;
     int fr, la, pb, ob, sb, pi, fo;
@@ -23,14 +24,14 @@ const Counts kCounts[] = {
     {"astr_nauka", 3, 80, 4, 48, 2, 4, 3}, {"neb_svit", 3, 91, 5, 48, 2, 2, 8},
     {"kepler", 4, 130, 7, 48, 4, 8, 5},  {"ast_spost", 3, 91, 5, 48, 2, 8, 1},
     {"zemla", 3, 85, 5, 48, 2, 6, 0},    {"mis", 3, 78, 5, 48, 2, 5, 1},
-    {"pl_zem", 4, 93, 7, 48, 3, 19, 4},  {"gigan", 4, 113, 7, 48, 3, 20, 10},
+    {"pl_zem", 4, 92, 7, 48, 3, 19, 4},  {"gigan", 4, 113, 7, 48, 3, 20, 10},
     {"mal_til", 3, 96, 5, 48, 2, 8, 1},  {"sonze", 3, 94, 5, 48, 2, 6, 3},
     {"zori", 3, 91, 5, 48, 2, 6, 4},     {"ev_zir", 3, 93, 5, 48, 2, 7, 2},
     {"halac", 3, 88, 5, 48, 2, 7, 0},    {"bud_vs", 3, 92, 4, 48, 2, 8, 4},
 };
 
 // Screens whose content is written; the others still hold only their frames.
-const QStringList kFilled = {"astr", "smist", "astr_nauka", "neb_svit", "kepler", "ast_spost", "zemla", "mis"};
+const QStringList kFilled = {"astr", "smist", "astr_nauka", "neb_svit", "kepler", "ast_spost", "zemla", "mis", "pl_zem"};
 
 // Pictures with 2×2 chroma subsampling; the first also carries restart markers.
 const QStringList kSubsampled = {"astr/Image3.jpg", "zori/Image1.jpg"};

@@ -1,0 +1,157 @@
+// Topic 8, gigan: the self-test's answer key and feedback spots, and what a
+// pupil sees and can click at the ends of the two theory pages and the test.
+#include "shell/fit.h"
+#include "support/course.h"
+#include "topic/views.h"
+
+#include <QAbstractButton>
+
+using testing::Course;
+
+Q_DECLARE_METATYPE(testing::KeyRow)
+Q_DECLARE_METATYPE(topic::View)
+
+namespace {
+
+const QString kScreen = QStringLiteral("gigan");
+
+// Rows of a page or test frame seen above the navigation frame.
+constexpr int kBand = 5880;
+constexpr int kLine = 240;  // twips between label lines
+
+// The control is shown, lies wholly in the band in view and is the topmost
+// control at its middle, so a pupil sees it and can click it.
+bool wholeInView(shell::Screen *s, QWidget *w)
+{
+    QWidget *win = s->window();
+    const QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
+    return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && win->childAt(r.center()) == w;
+}
+
+QScrollBar *barOf(shell::Screen *s, topic::View view)
+{
+    const def::TopicRoles &r = *s->definition().topic;
+    return s->get<QScrollBar>(view == topic::View::FirstPage ? r.firstBar
+                              : view == topic::View::SecondPage ? r.secondBar
+                                                                : r.testBar);
+}
+
+}  // namespace
+
+class TopicGiganTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answerKey_data()
+    {
+        QTest::addColumn<testing::KeyRow>("row");
+        const testing::KeyRow rows[] = {
+            {1, 0, {1, 2, 3}, 960},    {2, 3, {1, 2, 0}, 1800},   {3, 2, {1, 3, 0}, 2880},
+            {4, 0, {1, 3, 2}, 3840},   {5, 3, {1, 0, 2}, 4800},   {6, 2, {1, 0, 3}, 5760},
+            {7, 1, {2, 0, 3}, 6600},   {8, 1, {2, 0, 3}, 7680},   {9, 2, {1, 0, 3}, 8640},
+            {10, 0, {1, 2, 3}, 9600},  {11, 2, {1, 0, 3}, 10440}, {12, 0, {1, 2, 3}, 11520},
+        };
+        for (const testing::KeyRow &r : rows) QTest::addRow("question %d", r.q) << r;
+    }
+    // Each option of each question, clicked for real, shows its own word at the spot.
+    void answerKey()
+    {
+        QFETCH(testing::KeyRow, row);
+        Course c;
+        testing::verifyQuestion(c, kScreen, row);
+    }
+
+    void endsInView_data()
+    {
+        QTest::addColumn<topic::View>("view");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("first page at 0") << topic::View::FirstPage << 0
+                                         << QStringList{"Label1", "Label2", "Label3", "Label4", "Image1"};
+        QTest::newRow("first page at Max") << topic::View::FirstPage << 32300
+                                           << QStringList{"Image11", "Image10", "Image12", "Command4"};
+        QTest::newRow("second page at 0") << topic::View::SecondPage << 0
+                                          << QStringList{"Label35", "Label36", "Image13", "Label38"};
+        QTest::newRow("second page at Max") << topic::View::SecondPage << 18000
+                                            << QStringList{"Label53", "Image20", "Command5", "Command6"};
+        QTest::newRow("test at Max") << topic::View::Test << 7000
+                                     << QStringList{"Label65", "Option12/0", "Option12/1", "Option12/2",
+                                                    "Option12/3", "Command7"};
+    }
+    // Scrolled to either end, the frame shows these controls whole, and the
+    // text of every label ends within the rows that come into view (the first
+    // page's last label reaches below them with its empty lowest line).
+    void endsInView()
+    {
+        QFETCH(topic::View, view);
+        QFETCH(int, value);
+        QFETCH(QStringList, seen);
+        Course c;
+        shell::Screen *s = c.open(kScreen);
+        QVERIFY(s && s->definition().topic);
+        const def::TopicRoles &r = *s->definition().topic;
+        topic::show(*s, r, view);
+        QScrollBar *bar = barOf(s, view);
+        QVERIFY(bar);
+        testing::scrollTo(bar, value);
+        QCOMPARE(bar->value(), value);
+        for (const QString &key : seen) {
+            const QString name = key.section('/', 0, 0);
+            const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
+            QWidget *w = s->widget(name, index);
+            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
+        }
+        const QString frame = view == topic::View::FirstPage ? r.firstPage
+                              : view == topic::View::SecondPage ? r.secondPage
+                                                                : r.testFrame;
+        const int lastRow = bar->maximum() + kBand;
+        for (const fit::LabelFit &l : fit::labels(s->definition())) {
+            if (l.label->parent.compare(frame, Qt::CaseInsensitive) != 0) continue;
+            QVERIFY2(l.label->top + l.used * kLine <= lastRow, qPrintable(l.label->key()));
+        }
+    }
+
+    // Ten steps leave the next-page button below the window; the eleventh,
+    // stopped at Max, brings it whole into view, and a click turns the page.
+    void nextPageAtTheEnd()
+    {
+        Course c;
+        shell::Screen *s = c.open(kScreen);
+        QVERIFY(s && s->definition().topic);
+        const def::TopicRoles &r = *s->definition().topic;
+        auto *bar = s->get<QScrollBar>(r.firstBar);
+        QWidget *next = s->widget(r.nextPageButton);
+        QVERIFY(bar && next);
+        for (int i = 0; i < 10; ++i) testing::clickArrow(bar, true);
+        QCOMPARE(bar->value(), 30000);
+        QVERIFY(!wholeInView(s, next));
+        testing::clickArrow(bar, true);
+        QCOMPARE(bar->value(), 32300);
+        QVERIFY(wholeInView(s, next));
+        QVERIFY(testing::clickControl(s, r.nextPageButton));
+        QCOMPARE(topic::current(*s, r), topic::View::SecondPage);
+    }
+
+    // Questions 1 and 2 offer the same planets in the same cells with other
+    // keys; the options of both share one group, the words stay.
+    void samePlanetsOtherKeys()
+    {
+        Course c;
+        shell::Screen *s = c.open(kScreen);
+        QVERIFY(s && s->definition().topic);
+        topic::show(*s, *s->definition().topic, topic::View::Test);
+        auto *jupiter1 = qobject_cast<QAbstractButton *>(s->widget("Option1", 0));
+        QVERIFY(jupiter1 && testing::clickControl(s, "Option1", 0));
+        QVERIFY(jupiter1->isChecked());
+        QVERIFY(s->isShown("prav811"));
+        QCOMPARE(s->definition().find("prav811")->left, 7320);
+        QVERIFY(testing::clickControl(s, "Option2", 0));
+        QVERIFY(!jupiter1->isChecked());
+        QCOMPARE(testing::shownFeedback(s, 8, 1), QStringList{"правильно"});
+        QVERIFY(s->isShown("nepr823"));
+        QVERIFY(testing::clickControl(s, "Option2", 3));
+        QCOMPARE(testing::shownFeedback(s, 8, 2), QStringList{"правильно"});
+    }
+};
+
+QTEST_MAIN(TopicGiganTest)
+#include "tst_topic_gigan.moc"

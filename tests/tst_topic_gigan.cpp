@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 
 using testing::Course;
+using testing::kBand;
+using testing::wholeInView;
+using testing::barOf;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 Q_DECLARE_METATYPE(topic::View)
@@ -15,26 +18,7 @@ namespace {
 
 const QString kScreen = QStringLiteral("gigan");
 
-// Rows of a page or test frame seen above the navigation frame.
-constexpr int kBand = 5880;
 constexpr int kLine = 240;  // twips between label lines
-
-// The control is shown, lies wholly in the band in view and is the topmost
-// control at its middle, so a pupil sees it and can click it.
-bool wholeInView(shell::Screen *s, QWidget *w)
-{
-    QWidget *win = s->window();
-    const QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
-    return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && win->childAt(r.center()) == w;
-}
-
-QScrollBar *barOf(shell::Screen *s, topic::View view)
-{
-    const def::TopicRoles &r = *s->definition().topic;
-    return s->get<QScrollBar>(view == topic::View::FirstPage ? r.firstBar
-                              : view == topic::View::SecondPage ? r.secondBar
-                                                                : r.testBar);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "topic/views.h"
 
 using testing::Course;
+using testing::barOf;
 using testing::kBand;
 using testing::wholeInView;
 using testing::widgetByKey;
@@ -14,14 +15,6 @@ Q_DECLARE_METATYPE(topic::View)
 namespace {
 
 const QString kScreen = QStringLiteral("kepler");
-
-QScrollBar *barOf(shell::Screen *s, topic::View view)
-{
-    const def::TopicRoles &r = *s->definition().topic;
-    return s->get<QScrollBar>(view == topic::View::FirstPage ? r.firstBar
-                              : view == topic::View::SecondPage ? r.secondBar
-                                                                : r.testBar);
-}
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include "topic/views.h"
 
 using testing::Course;
+using testing::kBand;
+using testing::wholeInView;
+using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -12,26 +15,11 @@ namespace {
 
 const QString kScreen = QStringLiteral("mal_til");
 
-// Rows of a page or test frame seen above the navigation frame.
-constexpr int kBand = 5880;
-
-QRect windowRect(shell::Screen *s, QWidget *w) { return {w->mapTo(s->window(), QPoint(0, 0)), w->size()}; }
-
 // The control is shown and lies wholly in the band in view.
 bool inBand(shell::Screen *s, QWidget *w)
 {
-    const QRect r = windowRect(s, w);
+    const QRect r = testing::rectInWindow(s, w);
     return w->isVisibleTo(s->window()) && r.top() >= 0 && r.bottom() < def::px(kBand);
-}
-
-// ... and is the topmost control at its middle, so a pupil can click it.
-bool wholeInView(shell::Screen *s, QWidget *w) { return inBand(s, w) && s->window()->childAt(windowRect(s, w).center()) == w; }
-
-QWidget *widgetFor(shell::Screen *s, const QString &key)
-{
-    const QString name = key.section('/', 0, 0);
-    const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-    return s->widget(name, index);
 }
 
 }  // namespace
@@ -99,11 +87,11 @@ private slots:
         testing::scrollTo(bar, value);
         QCOMPARE(bar->value(), value);
         for (const QString &key : seen) {
-            QWidget *w = widgetFor(s, key);
+            QWidget *w = widgetByKey(s, key);
             QVERIFY2(w && wholeInView(s, w), qPrintable(key));
         }
         for (const QString &key : cut) {
-            QWidget *w = widgetFor(s, key);
+            QWidget *w = widgetByKey(s, key);
             QVERIFY2(w && w->isVisibleTo(s->window()) && !wholeInView(s, w), qPrintable(key));
         }
         for (const def::Control *child : s->definition().childrenOf(test ? r.testFrame : r.firstPage))
@@ -135,7 +123,7 @@ private slots:
         testing::scrollTo(s->get<QScrollBar>(s->definition().topic->firstBar), value);
         QWidget *top = s->widget(over), *text = s->widget(label);
         QVERIFY(top && text);
-        const QRect a = windowRect(s, top), b = windowRect(s, text);
+        const QRect a = testing::rectInWindow(s, top), b = testing::rectInWindow(s, text);
         QCOMPARE(a.top() - b.top(), line * 16);
         QVERIFY(inBand(s, top));
     }

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 
 using testing::Course;
+using testing::kBand;
+using testing::wholeInView;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 Q_DECLARE_METATYPE(topic::View)
@@ -14,17 +16,6 @@ namespace {
 
 const QString kScreen = QStringLiteral("pl_zem");
 
-// Rows of a page or test frame seen above the navigation frame.
-constexpr int kBand = 5880;
-
-// The control is shown, lies wholly in the band in view and is the topmost
-// control at its middle, so a pupil sees it and can click it.
-bool wholeInView(shell::Screen *s, QWidget *w)
-{
-    QWidget *win = s->window();
-    const QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
-    return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && win->childAt(r.center()) == w;
-}
 
 }  // namespace
 

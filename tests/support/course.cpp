@@ -143,6 +143,14 @@ bool wholeInView(shell::Screen *s, QWidget *w)
     return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && topmost;
 }
 
+QScrollBar *barOf(shell::Screen *s, topic::View view)
+{
+    const def::TopicRoles &r = *s->definition().topic;
+    return s->get<QScrollBar>(view == topic::View::FirstPage    ? r.firstBar
+                              : view == topic::View::SecondPage ? r.secondBar
+                                                                : r.testBar);
+}
+
 QWidget *widgetByKey(shell::Screen *s, const QString &key)
 {
     const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/registry.h"
+#include "topic/views.h"
 
 #include <QPoint>
 #include <QScrollBar>
@@ -69,6 +70,9 @@ bool wholeInView(shell::Screen *screen, QWidget *w);
 
 // The control's rectangle in the window's client area.
 QRect rectInWindow(shell::Screen *screen, QWidget *w);
+
+// The scroll bar of a view's page or test frame.
+QScrollBar *barOf(shell::Screen *screen, topic::View view);
 
 // A control by "Name" or, for an array element, "Name/index".
 QWidget *widgetByKey(shell::Screen *screen, const QString &key);

@@ -31,7 +31,7 @@ const Counts kCounts[] = {
 };
 
 // Screens whose content is written; the others still hold only their frames.
-const QStringList kFilled = {"astr", "smist", "astr_nauka", "neb_svit", "kepler", "ast_spost", "zemla", "mis", "pl_zem", "gigan", "mal_til", "sonze", "zori", "halac"};
+const QStringList kFilled = {"astr", "smist", "astr_nauka", "neb_svit", "kepler", "ast_spost", "zemla", "mis", "pl_zem", "gigan", "mal_til", "sonze", "zori", "ev_zir", "halac"};
 
 // Pictures with 2×2 chroma subsampling; the first also carries restart markers.
 const QStringList kSubsampled = {"astr/Image3.jpg", "zori/Image1.jpg"};

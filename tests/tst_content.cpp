@@ -30,9 +30,6 @@ const Counts kCounts[] = {
     {"halac", 3, 88, 5, 48, 2, 7, 0},    {"bud_vs", 3, 92, 4, 48, 2, 8, 4},
 };
 
-// Screens whose content is written; the others still hold only their frames.
-const QStringList kFilled = {"astr", "smist", "astr_nauka", "neb_svit", "kepler", "ast_spost", "zemla", "mis", "pl_zem", "gigan", "mal_til", "sonze", "zori", "ev_zir", "halac"};
-
 // Pictures with 2×2 chroma subsampling; the first also carries restart markers.
 const QStringList kSubsampled = {"astr/Image3.jpg", "zori/Image1.jpg"};
 const QString kRestart = "astr/Image3.jpg";
@@ -105,10 +102,7 @@ private slots:
             {def::Kind::Equation, want->fo}};
         for (const auto &[kind, n] : expected) {
             const QString what = QStringLiteral("%1 %2: %3 of %4").arg(screen, def::kindName(kind)).arg(have[kind]).arg(n);
-            if (kFilled.contains(screen))
-                QVERIFY2(have[kind] == n, qPrintable(what));
-            else
-                QVERIFY2(have[kind] <= n, qPrintable(what));
+            QVERIFY2(have[kind] == n, qPrintable(what));
         }
     }
 

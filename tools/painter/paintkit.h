@@ -260,4 +260,9 @@ private:
 // the resource is missing or invalid.
 bool drawSvg(QPainter &p, const QRectF &target, const QString &resource);
 
+// Paints `draw` on a view of `view` units, `ss` pixels a unit, and scales the
+// result onto `size`: a picture shown stretched is drawn in the proportions it
+// is shown in, so that its circles look round on the page.
+QImage squeeze(QSize size, QSizeF view, int ss, const std::function<void(QPainter &, QImage &)> &draw);
+
 }  // namespace paintkit

@@ -26,22 +26,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 double sq(double x) { return x * x; }
 
-// Paints `draw` on a view of `view` units, `ss` pixels a unit, and scales the
-// result onto `size`.
-QImage squeeze(QSize size, QSizeF view, int ss, const std::function<void(QPainter &, QImage &)> &draw)
-{
-    QImage big(int(std::lround(view.width() * ss)), int(std::lround(view.height() * ss)),
-               QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        draw(p, big);
-    }
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
-
 QFont sans(double px, bool bold = false)
 {
     QFont f(QStringLiteral("Liberation Sans"));

@@ -24,23 +24,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
 
-// Paints `draw` on a view of `view` units, `ss` pixels a unit, and scales the
-// result onto `size`.
-QImage squeeze(QSize size, QSizeF view, int ss, const std::function<void(QPainter &, QImage &)> &draw)
-{
-    QImage big(int(std::lround(view.width() * ss)), int(std::lround(view.height() * ss)),
-               QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        draw(p, big);
-    }
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
-
 QFont sans(double pixels, bool bold = false)
 {
     QFont f("Liberation Sans");

@@ -5,8 +5,6 @@
 
 using testing::Course;
 using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -57,11 +55,9 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, left);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, q > 9 ? 8000 : 3000);
+        QVERIFY(s);
         const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::Test);
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), q > 9 ? 8000 : 3000);
         QVERIFY(testing::clickControl(s, QStringLiteral("Option%1").arg(q), index));
         QStringList names{def::rightLabelName(r.number, q)};
         for (int k = 1; k <= 3; ++k) names << def::wrongLabelName(r.number, q, k);
@@ -83,33 +79,17 @@ private slots:
                                      << QStringList{"Label43", "Option12/0", "Option12/1", "Option12/2",
                                                     "Option12/3", "Command5"};
     }
-    // Scrolled to either end, the frame shows these controls whole.
+    // Scrolled to either end, the frame shows these controls whole, and nothing
+    // of it lies in the rows that never come into view but the test button,
+    // Command4 (testButtonAtMax checks by how much).
     void endsInView()
     {
         QFETCH(bool, test);
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            const QString name = key.section('/', 0, 0);
-            const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-            QWidget *w = s->widget(name, index);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        // Nothing of the frame lies in the rows that never come into view, but
-        // for the test button's lowest 15 twips.
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand + (child->name == r.testButton ? 15 : 0),
-                     qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen, {},
+                           {"Command4"});
     }
 
     // The page's arrow steps end at 30000 and then 30600; only at 30600 does the
@@ -130,6 +110,9 @@ private slots:
         QVERIFY(s->window()->childAt(testing::rectInWindow(s, button).center()) != button);
         testing::clickArrow(bar, true);
         QCOMPARE(bar->value(), 30600);
+        // endsInView lets the button end below the rows that come into view: by 15 twips at most.
+        const def::Control *placed = s->definition().find(r.testButton);
+        QVERIFY(placed && placed->top + placed->height <= bar->maximum() + kBand + 15);
         const QRect rect = testing::rectInWindow(s, button);
         QCOMPARE(rect.top(), def::px(36240 - 30600));
         QCOMPARE(rect.bottom() + 1 - def::px(kBand), 1);  // one pixel row under the navigation frame

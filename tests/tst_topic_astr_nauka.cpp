@@ -6,9 +6,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -60,23 +57,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            const QString name = key.section('/', 0, 0);
-            const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-            QWidget *w = s->widget(name, index);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen);
     }
 
     // The option group spans the test: a choice in question 12 clears the
@@ -84,11 +65,8 @@ private slots:
     void nextQuestionKeepsWord()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::Test);
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), 8000);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 8000);
+        QVERIFY(s);
         auto *copernicus11 = qobject_cast<QAbstractButton *>(s->widget("Option11", 3));
         QVERIFY(copernicus11 && testing::clickControl(s, "Option11", 3));
         QVERIFY(copernicus11->isChecked());

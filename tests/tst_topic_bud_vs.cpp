@@ -7,9 +7,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -72,25 +69,7 @@ private slots:
         QFETCH(QStringList, seen);
         QFETCH(QStringList, cut);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        for (const QString &key : cut) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && !wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen, cut);
     }
 
     // Eleven clicks on the page bar's lower arrow: ten steps of 3000, then a

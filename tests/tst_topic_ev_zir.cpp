@@ -7,9 +7,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -66,30 +63,21 @@ private slots:
         QFETCH(int, max);
         QFETCH(QStringList, seen);
         QFETCH(QStringList, cut);
+        const topic::View view = test ? topic::View::Test : topic::View::FirstPage;
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar && bar->isVisibleTo(s->window()));
+        shell::Screen *s = testing::showAt(c, kScreen, view, 0);
+        QVERIFY(s);
+        QScrollBar *bar = testing::barOf(s, view);
+        QVERIFY(bar->isVisibleTo(s->window()));
         for (int i = 1; i <= clicks; ++i) {
             testing::clickArrow(bar, true);
             QCOMPARE(bar->value(), std::min(3000 * i, max));
         }
         testing::clickArrow(bar, true);
         QCOMPARE(bar->value(), max);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        for (const QString &key : cut) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && !wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= max + kBand, qPrintable(child->key()));
+        // The bar is at max already, so this looks at what the arrows brought into view.
+        testing::verifyEnd(c, kScreen, view, max, seen, cut);
+        const def::TopicRoles &r = *s->definition().topic;
         const QString button = test ? r.theoryButton : r.testButton;
         QCOMPARE(testing::clickControl(s, button), s->widget(button));
         QCOMPARE(topic::current(*s, r), test ? topic::View::FirstPage : topic::View::Test);
@@ -101,14 +89,12 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         auto *seventyDays = qobject_cast<QAbstractButton *>(s->widget("Option5", 1));
         QVERIFY(seventyDays && testing::clickControl(s, "Option5", 1));
         QVERIFY(seventyDays->isChecked());
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), 3000);
+        testing::scrollTo(testing::barOf(s, topic::View::Test), 3000);
         auto *supernovae = qobject_cast<QAbstractButton *>(s->widget("Option7", 1));
         QVERIFY(supernovae && testing::clickControl(s, "Option7", 1));
         QVERIFY(!seventyDays->isChecked());

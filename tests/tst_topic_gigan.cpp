@@ -61,33 +61,24 @@ private slots:
                                      << QStringList{"Label65", "Option12/0", "Option12/1", "Option12/2",
                                                     "Option12/3", "Command7"};
     }
-    // Scrolled to either end, the frame shows these controls whole, and the
-    // text of every label ends within the rows that come into view (the first
-    // page's last label reaches below them with its empty lowest line).
+    // Scrolled to either end, the frame shows these controls whole, nothing of
+    // it lies in the rows that never come into view, and the text of every
+    // label ends within them (the first page's last label, Label33, reaches
+    // below them with its empty lowest line).
     void endsInView()
     {
         QFETCH(topic::View, view);
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
+        testing::verifyEnd(c, kScreen, view, value, seen, {}, {"Label33"});
+        if (QTest::currentTestFailed()) return;
+        shell::Screen *s = c.screen(kScreen);
         const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, view);
-        QScrollBar *bar = barOf(s, view);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            const QString name = key.section('/', 0, 0);
-            const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-            QWidget *w = s->widget(name, index);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
         const QString frame = view == topic::View::FirstPage ? r.firstPage
                               : view == topic::View::SecondPage ? r.secondPage
                                                                 : r.testFrame;
-        const int lastRow = bar->maximum() + kBand;
+        const int lastRow = barOf(s, view)->maximum() + kBand;
         for (const fit::LabelFit &l : fit::labels(s->definition())) {
             if (l.label->parent.compare(frame, Qt::CaseInsensitive) != 0) continue;
             QVERIFY2(l.label->top + l.used * kLine <= lastRow, qPrintable(l.label->key()));
@@ -120,9 +111,8 @@ private slots:
     void samePlanetsOtherKeys()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         auto *jupiter1 = qobject_cast<QAbstractButton *>(s->widget("Option1", 0));
         QVERIFY(jupiter1 && testing::clickControl(s, "Option1", 0));
         QVERIFY(jupiter1->isChecked());

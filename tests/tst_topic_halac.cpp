@@ -7,9 +7,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -46,9 +43,8 @@ private slots:
     void questionWithoutIndexOne()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         QVERIFY(!s->widget("Option3", 1));
         QVERIFY(testing::clickControl(s, "Option3", 4));
         QVERIFY(s->isShown("nepr1333"));
@@ -87,25 +83,7 @@ private slots:
         QFETCH(QStringList, seen);
         QFETCH(QStringList, cut);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        for (const QString &key : cut) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && !wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen, cut);
     }
 
     void arrowClicks_data()
@@ -122,14 +100,14 @@ private slots:
     {
         QFETCH(bool, test);
         QFETCH(QList<int>, values);
+        const topic::View view = test ? topic::View::Test : topic::View::FirstPage;
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
+        shell::Screen *s = testing::showAt(c, kScreen, view, 0);
+        QVERIFY(s);
         const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
+        QScrollBar *bar = testing::barOf(s, view);
         QWidget *frame = s->widget(test ? r.testFrame : r.firstPage);
-        QVERIFY(bar && frame);
+        QVERIFY(frame);
         values << values.last();
         for (int v : values) {
             testing::clickArrow(bar, true);
@@ -143,14 +121,12 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         auto *herschel = qobject_cast<QAbstractButton *>(s->widget("Option5", 0));
         QVERIFY(herschel && testing::clickControl(s, "Option5", 0));
         QVERIFY(herschel->isChecked());
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), 3000);
+        testing::scrollTo(testing::barOf(s, topic::View::Test), 3000);
         QVERIFY(testing::clickControl(s, "Option7", 2));
         QVERIFY(!herschel->isChecked());
         QVERIFY(s->isShown("nepr1372"));

@@ -4,10 +4,7 @@
 #include "topic/views.h"
 
 using testing::Course;
-using testing::barOf;
-using testing::kBand;
 using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 Q_DECLARE_METATYPE(topic::View)
@@ -59,34 +56,16 @@ private slots:
                                      << QStringList{"Label82", "Option12/0", "Option12/1", "Option12/2",
                                                     "Option12/3", "Command7"};
     }
-    // Scrolled to either end, the frame shows these controls whole; nothing of
-    // it but the hidden inner scroll bar lies in the rows that never come into view.
+    // Scrolled to either end, the frame shows these controls whole; nothing of it
+    // but the hidden inner scroll bar, VScroll2, lies in the rows that never come
+    // into view.
     void endsInView()
     {
         QFETCH(topic::View, view);
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, view);
-        QScrollBar *bar = barOf(s, view);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            const QString name = key.section('/', 0, 0);
-            const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-            QWidget *w = s->widget(name, index);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = view == topic::View::FirstPage ? r.firstPage
-                              : view == topic::View::SecondPage ? r.secondPage
-                                                                : r.testFrame;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            if (child->kind != def::Kind::VScrollBar)
-                QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, view, value, seen, {}, {"VScroll2"});
     }
 
     // The first page's bar has no maximum of its own: ten steps leave the
@@ -125,13 +104,10 @@ private slots:
         QFETCH(QString, button);
         QFETCH(topic::View, reached);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::SecondPage);
-        testing::scrollTo(s->get<QScrollBar>(r.secondBar), 24000);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::SecondPage, 24000);
+        QVERIFY(s);
         QVERIFY(testing::clickControl(s, button));
-        QCOMPARE(topic::current(*s, r), reached);
+        QCOMPARE(topic::current(*s, *s->definition().topic), reached);
     }
 };
 

@@ -5,22 +5,13 @@
 #include "topic/views.h"
 
 using testing::Course;
-using testing::kBand;
 using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
 namespace {
 
 const QString kScreen = QStringLiteral("mal_til");
-
-// The control is shown and lies wholly in the band in view.
-bool inBand(shell::Screen *s, QWidget *w)
-{
-    const QRect r = testing::rectInWindow(s, w);
-    return w->isVisibleTo(s->window()) && r.top() >= 0 && r.bottom() < def::px(kBand);
-}
 
 }  // namespace
 
@@ -78,24 +69,7 @@ private slots:
         QFETCH(QStringList, seen);
         QFETCH(QStringList, cut);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        for (const QString &key : cut) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && w->isVisibleTo(s->window()) && !wholeInView(s, w), qPrintable(key));
-        }
-        for (const def::Control *child : s->definition().childrenOf(test ? r.testFrame : r.firstPage))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen, cut);
     }
 
     void overTheText_data()
@@ -118,14 +92,13 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, value);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        testing::scrollTo(s->get<QScrollBar>(s->definition().topic->firstBar), value);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::FirstPage, value);
+        QVERIFY(s);
         QWidget *top = s->widget(over), *text = s->widget(label);
         QVERIFY(top && text);
         const QRect a = testing::rectInWindow(s, top), b = testing::rectInWindow(s, text);
         QCOMPARE(a.top() - b.top(), line * 16);
-        QVERIFY(inBand(s, top));
+        QVERIFY(wholeInView(s, top));
     }
 
     // Question 11's answers are the elements 0, 2, 3 and 4: there is no

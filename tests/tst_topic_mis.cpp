@@ -4,9 +4,6 @@
 #include "topic/views.h"
 
 using testing::Course;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -75,9 +72,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QColor, colour);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         QVERIFY(testing::clickControl(s, QStringLiteral("Option%1").arg(q), index));
         QWidget *w = s->widget(label);
         QVERIFY(w && w->isVisibleTo(s->window()));
@@ -110,23 +106,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            const QString name = key.section('/', 0, 0);
-            const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-            QWidget *w = s->widget(name, index);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen);
     }
 
     // The crater with its inset is shown pixel for pixel, the others stretched.

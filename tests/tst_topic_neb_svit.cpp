@@ -6,9 +6,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -60,21 +57,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen);
     }
 
     // Answering question 7 and then question 12 moves the mark, and both
@@ -82,15 +65,12 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::Test);
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), 3000);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 3000);
+        QVERIFY(s);
         auto *ursaMinor = qobject_cast<QAbstractButton *>(s->widget("Option7", 2));
         QVERIFY(ursaMinor && testing::clickControl(s, "Option7", 2));
         QVERIFY(ursaMinor->isChecked());
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), 8000);
+        testing::scrollTo(testing::barOf(s, topic::View::Test), 8000);
         QVERIFY(testing::clickControl(s, "Option12", 2));
         QVERIFY(!ursaMinor->isChecked());
         QCOMPARE(testing::shownFeedback(s, 2, 7), QStringList{"правильно"});

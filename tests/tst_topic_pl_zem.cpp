@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
 using testing::wholeInView;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
@@ -15,7 +14,6 @@ Q_DECLARE_METATYPE(topic::View)
 namespace {
 
 const QString kScreen = QStringLiteral("pl_zem");
-
 
 }  // namespace
 
@@ -67,28 +65,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, view);
-        const QString barName = view == topic::View::Test         ? r.testBar
-                                : view == topic::View::SecondPage ? r.secondBar
-                                                                  : r.firstBar;
-        auto *bar = s->get<QScrollBar>(barName);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            const QString name = key.section('/', 0, 0);
-            const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
-            QWidget *w = s->widget(name, index);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = view == topic::View::Test         ? r.testFrame
-                              : view == topic::View::SecondPage ? r.secondPage
-                                                                : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, view, value, seen);
     }
 
     // At 0 the test shows question 6's upper row of options, but its lower
@@ -96,9 +73,8 @@ private slots:
     void testAtTopCutsQuestionSix()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         QVERIFY(wholeInView(s, s->widget("Option6", 0)));
         QVERIFY(!wholeInView(s, s->widget("Option6", 2)));
     }
@@ -108,11 +84,8 @@ private slots:
     void nextQuestionKeepsWord()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::Test);
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), 7000);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 7000);
+        QVERIFY(s);
         auto *mars9 = qobject_cast<QAbstractButton *>(s->widget("Option9", 2));
         QVERIFY(mars9 && testing::clickControl(s, "Option9", 2));
         QVERIFY(mars9->isChecked());

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
 using testing::wholeInView;
 using testing::widgetByKey;
 
@@ -67,29 +66,15 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        for (const def::Control *child : s->definition().childrenOf(test ? r.testFrame : r.firstPage))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen);
     }
 
     // Question 6's options reach under the navigation frame at the test's top.
     void question6UnderNavigation()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         QWidget *option = widgetByKey(s, "Option6/2");
         QVERIFY(option && !wholeInView(s, option));
     }
@@ -121,13 +106,12 @@ private slots:
     void coronaTwice()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         auto *q5 = qobject_cast<QAbstractButton *>(widgetByKey(s, "Option5/2"));
         QVERIFY(q5 && testing::clickControl(s, "Option5", 2));
         QVERIFY(q5->isChecked());
-        testing::scrollTo(s->get<QScrollBar>(s->definition().topic->testBar), 3000);
+        testing::scrollTo(testing::barOf(s, topic::View::Test), 3000);
         QVERIFY(testing::clickControl(s, "Option7", 1));
         QVERIFY(!q5->isChecked());
         QCOMPARE(testing::shownFeedback(s, 10, 5), QStringList{"правильно"});
@@ -142,10 +126,8 @@ private slots:
     void question11WrongWordsShift()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
-        testing::scrollTo(s->get<QScrollBar>(s->definition().topic->testBar), 7000);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 7000);
+        QVERIFY(s);
         auto leftOfWord = [&](int index, const char *label) {
             if (!testing::clickControl(s, "Option11", index)) return -1;
             QWidget *w = s->widget(label);

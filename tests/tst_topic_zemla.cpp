@@ -7,9 +7,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 
@@ -69,25 +66,7 @@ private slots:
         QFETCH(QStringList, seen);
         QFETCH(QStringList, cut);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        for (const QString &key : cut) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && !wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, test ? topic::View::Test : topic::View::FirstPage, value, seen, cut);
     }
 
     void coveredLabel_data()
@@ -103,15 +82,14 @@ private slots:
     {
         QFETCH(bool, test);
         QFETCH(int, max);
+        const topic::View view = test ? topic::View::Test : topic::View::FirstPage;
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        if (test) topic::show(*s, r, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, view, 0);
+        QVERIFY(s);
         QWidget *label = s->widget("Label14");
         QVERIFY(label && label->isVisibleTo(s->window()));
-        const QRect place(label->mapTo(s->window(), QPoint(0, 0)), label->size());
-        auto *bar = s->get<QScrollBar>(test ? r.testBar : r.firstBar);
+        const QRect place = testing::rectInWindow(s, label);
+        QScrollBar *bar = testing::barOf(s, view);
         for (int v = 0;; v = std::min(v + 3000, max)) {
             testing::scrollTo(bar, v);
             for (const QPoint &at : {place.topLeft(), place.center(), place.bottomRight()}) {
@@ -128,15 +106,13 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         auto *eight1 = qobject_cast<QAbstractButton *>(s->widget("Option1", 2));
         QVERIFY(eight1 && testing::clickControl(s, "Option1", 2));
         QVERIFY(eight1->isChecked());
         QVERIFY(s->isShown("prav511"));
-        testing::scrollTo(s->get<QScrollBar>(r.testBar), 7000);
+        testing::scrollTo(testing::barOf(s, topic::View::Test), 7000);
         QVERIFY(testing::clickControl(s, "Option12", 2));
         QVERIFY(!eight1->isChecked());
         QVERIFY(s->isShown("nepr5121"));

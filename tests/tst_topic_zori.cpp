@@ -7,10 +7,6 @@
 #include <QAbstractButton>
 
 using testing::Course;
-using testing::barOf;
-using testing::kBand;
-using testing::wholeInView;
-using testing::widgetByKey;
 
 Q_DECLARE_METATYPE(testing::KeyRow)
 Q_DECLARE_METATYPE(topic::View)
@@ -65,21 +61,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, seen);
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        topic::show(*s, r, view);
-        QScrollBar *bar = barOf(s, view);
-        QVERIFY(bar);
-        testing::scrollTo(bar, value);
-        QCOMPARE(bar->value(), value);
-        for (const QString &key : seen) {
-            QWidget *w = widgetByKey(s, key);
-            QVERIFY2(w && wholeInView(s, w), qPrintable(key));
-        }
-        const QString frame = view == topic::View::Test ? r.testFrame : r.firstPage;
-        for (const def::Control *child : s->definition().childrenOf(frame))
-            QVERIFY2(child->top + child->height <= bar->maximum() + kBand, qPrintable(child->key()));
+        testing::verifyEnd(c, kScreen, view, value, seen);
     }
 
     // Arrow steps run 3000, ..., 30000 and stop at 32000, where the test
@@ -107,9 +89,8 @@ private slots:
     void oddIndexesAndShiftedSpot()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        topic::show(*s, *s->definition().topic, topic::View::Test);
+        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        QVERIFY(s);
         QVERIFY(!s->widget("Option7", 1));
         QVERIFY(testing::clickControl(s, "Option1", 2));
         QWidget *wrong = s->widget("nepr1111");

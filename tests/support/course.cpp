@@ -157,4 +157,52 @@ QWidget *widgetByKey(shell::Screen *s, const QString &key)
     return s->widget(key.section('/', 0, 0), index);
 }
 
+namespace {
+
+// showAt's steps, as a void function so that they may fail with QVERIFY.
+void reach(Course &course, const QString &name, topic::View view, int value, shell::Screen *&out)
+{
+    shell::Screen *s = course.open(name);
+    QVERIFY2(s && s->definition().topic, qPrintable(name));
+    topic::show(*s, *s->definition().topic, view);
+    QScrollBar *bar = barOf(s, view);
+    QVERIFY(bar);
+    scrollTo(bar, value);
+    QCOMPARE(bar->value(), value);
+    out = s;
+}
+
+QString frameOf(const def::TopicRoles &r, topic::View view)
+{
+    return view == topic::View::FirstPage ? r.firstPage : view == topic::View::SecondPage ? r.secondPage : r.testFrame;
+}
+
+}  // namespace
+
+shell::Screen *showAt(Course &course, const QString &name, topic::View view, int value)
+{
+    shell::Screen *s = nullptr;
+    reach(course, name, view, value, s);
+    return s;
+}
+
+void verifyEnd(Course &course, const QString &name, topic::View view, int value, const QStringList &whole,
+               const QStringList &cut, const QStringList &mayReachBeyond)
+{
+    shell::Screen *s = showAt(course, name, view, value);
+    if (!s) return;
+    for (const QString &key : whole) {
+        QWidget *w = widgetByKey(s, key);
+        QVERIFY2(w && wholeInView(s, w), qPrintable(key));
+    }
+    for (const QString &key : cut) {
+        QWidget *w = widgetByKey(s, key);
+        QVERIFY2(w && w->isVisibleTo(s->window()) && !wholeInView(s, w), qPrintable(key));
+    }
+    const int lastRow = barOf(s, view)->maximum() + kBand;
+    for (const def::Control *child : s->definition().childrenOf(frameOf(*s->definition().topic, view)))
+        if (!mayReachBeyond.contains(child->name))
+            QVERIFY2(child->top + child->height <= lastRow, qPrintable(child->key()));
+}
+
 }  // namespace testing

@@ -77,4 +77,15 @@ QScrollBar *barOf(shell::Screen *screen, topic::View view);
 // A control by "Name" or, for an array element, "Name/index".
 QWidget *widgetByKey(shell::Screen *screen, const QString &key);
 
+// Opens the screen (an open one stays as it is), shows the view and moves its
+// bar to value as a pupil would; null, with the failure recorded, if that fails.
+shell::Screen *showAt(Course &course, const QString &screen, topic::View view, int value);
+
+// showAt, then: the `whole` controls (keys as widgetByKey takes them) are
+// whole in view, the `cut` ones shown but not whole, and no child of the
+// view's frame but those named in mayReachBeyond ends below the rows the bar
+// can bring into view.
+void verifyEnd(Course &course, const QString &screen, topic::View view, int value, const QStringList &whole,
+               const QStringList &cut = {}, const QStringList &mayReachBeyond = {});
+
 }  // namespace testing

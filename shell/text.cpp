@@ -35,24 +35,24 @@ void registerFonts()
         QFontDatabase::addApplicationFont(QStringLiteral(":/content/fonts/") + f);
 }
 
-QFont qfont(const def::FontSpec &spec)
+QFont qfont(const def::FontSpec &font)
 {
-    QFont f(familyFor(spec.name));
-    f.setPixelSize(qRound(spec.size * 96.0 / 72.0));
+    QFont f(familyFor(font.name));
+    f.setPixelSize(qRound(font.size * 96.0 / 72.0));
     // Monotype Corsiva's bold is drawn by the medium calligraphic face itself.
-    f.setWeight(spec.bold && spec.name != "Monotype Corsiva" ? QFont::Bold : QFont::Normal);
-    f.setItalic(spec.italic);
+    f.setWeight(font.bold && font.name != "Monotype Corsiva" ? QFont::Bold : QFont::Normal);
+    f.setItalic(font.italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     f.setKerning(false);
     return f;
 }
 
-qreal lineHeight(const def::FontSpec &spec)
+qreal lineHeight(const def::FontSpec &font)
 {
-    if (qAbs(spec.size - 9.75) < 0.01) return 16.0;
+    if (qAbs(font.size - 9.75) < 0.01) return 16.0;
     // Whole pixels, ascent plus descent, as the platform's labels space their lines.
-    return qRound(QFontMetricsF(qfont(spec)).height());
+    return qRound(QFontMetricsF(qfont(font)).height());
 }
 
 QList<Line> layout(const QString &caption, const QFont &font, qreal width)

@@ -13,10 +13,10 @@ namespace text {
 void registerFonts();
 
 // The stand-in face at the definition's size (96 dpi pixels).
-QFont qfont(const def::FontSpec &spec);
+QFont qfont(const def::FontSpec &font);
 
 // Distance between lines in pixels: 16 px for 9.75 pt, the stand-in's whole-pixel height otherwise.
-qreal lineHeight(const def::FontSpec &spec);
+qreal lineHeight(const def::FontSpec &font);
 
 struct Line {
     QString text;   // the line as drawn, trailing blanks included

@@ -178,22 +178,22 @@ struct RockLook {
 
 class Rock {
 public:
-    explicit Rock(const RockSpec &spec) : s_(spec)
+    explicit Rock(const RockSpec &shape) : s_(shape)
     {
-        Rng rng(spec.seed * 7919u + 3u);
-        for (int i = 0; i < spec.craters; ++i) {
+        Rng rng(shape.seed * 7919u + 3u);
+        for (int i = 0; i < shape.craters; ++i) {
             const double z = rng.uniform(-1, 1), a = rng.uniform(0, 2 * kPi), r = std::sqrt(1 - z * z);
             Crater c;
             c.dir = {r * std::cos(a), r * std::sin(a), z};
             const double k = std::pow(rng.uniform(), 2.2);  // many small, few large
-            c.radius = spec.craterMin + (spec.craterMax - spec.craterMin) * k;
-            c.depth = spec.craterDepth * rng.uniform(0.6, 1.2);
+            c.radius = shape.craterMin + (shape.craterMax - shape.craterMin) * k;
+            c.depth = shape.craterDepth * rng.uniform(0.6, 1.2);
             c.cosOuter = std::cos(c.radius * 1.45);
             craters_.push_back(c);
         }
-        const double cy = std::cos(spec.yaw), sy = std::sin(spec.yaw);
-        const double cp = std::cos(spec.pitch), sp = std::sin(spec.pitch);
-        const double cr = std::cos(spec.roll), sr = std::sin(spec.roll);
+        const double cy = std::cos(shape.yaw), sy = std::sin(shape.yaw);
+        const double cp = std::cos(shape.pitch), sp = std::sin(shape.pitch);
+        const double cr = std::cos(shape.roll), sr = std::sin(shape.roll);
         // Body to view: roll about z, then pitch about x, then yaw about y.
         auto rot = [&](V3 v) {
             v = {v.x * cr - v.y * sr, v.x * sr + v.y * cr, v.z};
@@ -204,8 +204,8 @@ public:
         ex_ = rot({1, 0, 0});
         ey_ = rot({0, 1, 0});
         ez_ = rot({0, 0, 1});
-        minAxis_ = std::min({spec.axes.x, spec.axes.y, spec.axes.z});
-        extent_ = std::max({spec.axes.x, spec.axes.y, spec.axes.z}) * (1 + spec.lump) + 0.02;
+        minAxis_ = std::min({shape.axes.x, shape.axes.y, shape.axes.z});
+        extent_ = std::max({shape.axes.x, shape.axes.y, shape.axes.z}) * (1 + shape.lump) + 0.02;
     }
 
     double extent() const { return extent_; }
@@ -307,8 +307,8 @@ QImage renderRock(const Rock &rock, const RockLook &look, int side)
             if (onCut && look.cutFace) {
                 const Rgb face = look.cutFace(b);
                 const V3 h = unit(L + V3{0, 0, 1});
-                const double spec = std::pow(std::max(0.0, dot(n, h)), 18.0);
-                col = face * (look.ambient + 0.85 * ci) + Rgb{1, 1, 1} * (0.35 * spec);
+                const double glint = std::pow(std::max(0.0, dot(n, h)), 18.0);
+                col = face * (look.ambient + 0.85 * ci) + Rgb{1, 1, 1} * (0.35 * glint);
             } else {
                 const double m = fbm3(b * 5.0, 4, 77u) - 0.5, speck = fbm3(b * 23.0, 2, 91u) - 0.5;
                 const Rgb a = look.albedo * (1.0 + look.variation * (1.6 * m + 0.8 * speck));
@@ -325,9 +325,9 @@ QImage renderRock(const Rock &rock, const RockLook &look, int side)
 }
 
 // Draws the body centred at `c` with the extent `radius` (view units).
-void drawRock(QPainter &p, QPointF c, double radius, const RockSpec &spec, const RockLook &look)
+void drawRock(QPainter &p, QPointF c, double radius, const RockSpec &shape, const RockLook &look)
 {
-    const Rock rock(spec);
+    const Rock rock(shape);
     const int side = std::max(4, int(std::lround(2 * radius * kSS)));
     p.drawImage(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), renderRock(rock, look, side));
 }

@@ -45,6 +45,8 @@ void BM_ScrollAndRedraw(benchmark::State &state, const char *name)
 BENCHMARK_CAPTURE(BM_BuildScreen, smist, "smist");
 BENCHMARK_CAPTURE(BM_BuildScreen, astr_nauka, "astr_nauka");
 BENCHMARK_CAPTURE(BM_BuildScreen, kepler, "kepler");
+BENCHMARK_CAPTURE(BM_BuildScreen, gigan, "gigan");
+BENCHMARK_CAPTURE(BM_ScrollAndRedraw, gigan, "gigan");
 BENCHMARK_CAPTURE(BM_ScrollAndRedraw, smist, "smist");
 BENCHMARK_CAPTURE(BM_ScrollAndRedraw, astr_nauka, "astr_nauka");
 

@@ -90,20 +90,8 @@ private slots:
     void nextPageAtTheEnd()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        auto *bar = s->get<QScrollBar>(r.firstBar);
-        QWidget *next = s->widget(r.nextPageButton);
-        QVERIFY(bar && next);
-        for (int i = 0; i < 10; ++i) testing::clickArrow(bar, true);
-        QCOMPARE(bar->value(), 30000);
-        QVERIFY(!wholeInView(s, next));
-        testing::clickArrow(bar, true);
-        QCOMPARE(bar->value(), 32300);
-        QVERIFY(wholeInView(s, next));
-        QVERIFY(testing::clickControl(s, r.nextPageButton));
-        QCOMPARE(topic::current(*s, r), topic::View::SecondPage);
+        const def::TopicRoles &r = *c.registry().definitions()[kScreen].topic;
+        testing::verifyLastStep(c, kScreen, r.nextPageButton, 32300, topic::View::SecondPage);
     }
 
     // Questions 1 and 2 offer the same planets in the same cells with other

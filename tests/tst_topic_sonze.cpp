@@ -84,20 +84,8 @@ private slots:
     void testButtonAtTheEnd()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
-        QVERIFY(s && s->definition().topic);
-        const def::TopicRoles &r = *s->definition().topic;
-        auto *bar = s->get<QScrollBar>(r.firstBar);
-        QWidget *button = s->widget(r.testButton);
-        QVERIFY(bar && button);
-        for (int i = 0; i < 10; ++i) testing::clickArrow(bar, true);
-        QCOMPARE(bar->value(), 30000);
-        QVERIFY(!wholeInView(s, button));
-        testing::clickArrow(bar, true);
-        QCOMPARE(bar->value(), 32200);
-        QVERIFY(wholeInView(s, button));
-        QVERIFY(testing::clickControl(s, r.testButton));
-        QCOMPARE(topic::current(*s, r), topic::View::Test);
+        const def::TopicRoles &r = *c.registry().definitions()[kScreen].topic;
+        testing::verifyLastStep(c, kScreen, r.testButton, 32200, topic::View::Test);
     }
 
     // The corona is the key of question 5 (index 2) and of question 7

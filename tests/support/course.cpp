@@ -206,3 +206,25 @@ void verifyEnd(Course &course, const QString &name, topic::View view, int value,
 }
 
 }  // namespace testing
+
+namespace testing {
+
+void verifyLastStep(Course &course, const QString &name, const QString &button, int max, topic::View opens)
+{
+    shell::Screen *s = course.open(name);
+    QVERIFY(s && s->definition().topic);
+    const def::TopicRoles &r = *s->definition().topic;
+    auto *bar = s->get<QScrollBar>(r.firstBar);
+    QWidget *b = s->widget(button);
+    QVERIFY(bar && b);
+    for (int i = 0; i < 10; ++i) clickArrow(bar, true);
+    QCOMPARE(bar->value(), 30000);
+    QVERIFY(!wholeInView(s, b));
+    clickArrow(bar, true);
+    QCOMPARE(bar->value(), max);
+    QVERIFY(wholeInView(s, b));
+    QVERIFY(clickControl(s, button));
+    QCOMPARE(topic::current(*s, r), opens);
+}
+
+}  // namespace testing

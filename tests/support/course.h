@@ -89,3 +89,12 @@ void verifyEnd(Course &course, const QString &screen, topic::View view, int valu
                const QStringList &cut = {}, const QStringList &mayReachBeyond = {});
 
 }  // namespace testing
+
+namespace testing {
+
+// Arrow steps from 0 down the first page: ten reach 30000 and leave `button`
+// below the band in view; the eleventh stops at `max` and brings it whole
+// into view; a click on it then reaches `opens`.
+void verifyLastStep(Course &course, const QString &screen, const QString &button, int max, topic::View opens);
+
+}  // namespace testing

@@ -1,3 +1,4 @@
+#include "course/behaviours.h"
 #include "shell/registry.h"
 
 #include <QApplication>
@@ -13,7 +14,12 @@ int main(int argc, char **argv)
         return 2;
     }
     shell::Registry registry(std::move(definitions));
+    if (registry.titleName().isEmpty()) {
+        std::fprintf(stderr, "content: exactly one screen must be visible at start\n");
+        return 2;
+    }
+    course::attachBehaviours(registry);
     QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    registry.show(QStringLiteral("astr"));
+    registry.show(registry.titleName());
     return app.exec();
 }

@@ -45,7 +45,7 @@ class Parser {
 public:
     explicit Parser(const QString &s) : s_(s) {}
 
-    Row parse()
+    Row readAll()
     {
         Row r = row();
         if (ok() && pos_ < s_.size()) fail(QStringLiteral("unbalanced brace"), pos_);  // a stray '}'
@@ -604,7 +604,7 @@ Box layoutRow(const Row &row, const Ctx &ctx)
 QString check(const QString &notation)
 {
     Parser p(notation);
-    p.parse();
+    p.readAll();
     return p.fault();
 }
 
@@ -624,7 +624,7 @@ Layout typeset(const QString &notation, qreal fullSizePx)
     l.marginX = kMarginX * fullSizePx;
     l.marginY = kMarginY * fullSizePx;
     Parser parser(notation);
-    const Row row = parser.parse();
+    const Row row = parser.readAll();
     l.fault = parser.fault();
     if (!l.fault.isEmpty()) {
         l.size = QSizeF(2 * l.marginX, 2 * l.marginY);

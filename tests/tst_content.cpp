@@ -1,7 +1,7 @@
 // Content checks over every embedded definition: control counts, label fit,
 // formulas over their blanks, spelling, and the pictures' JPEG properties.
-#include "shell/fit.h"
-#include "shell/jpeginfo.h"
+#include "checks/fit.h"
+#include "checks/jpeginfo.h"
 #include "shell/registry.h"
 #include "shell/text.h"
 
@@ -34,9 +34,9 @@ const Counts kCounts[] = {
 const QStringList kSubsampled = {"astr/Image3.jpg", "zori/Image1.jpg"};
 const QString kRestart = "astr/Image3.jpg";
 
-const QMap<QString, def::Screen> &screens()
+const QMap<QString, def::ScreenDefinition> &screens()
 {
-    static const QMap<QString, def::Screen> all = [] {
+    static const QMap<QString, def::ScreenDefinition> all = [] {
         QStringList faults;
         auto s = shell::Registry::embedded(&faults);
         if (!faults.isEmpty()) qWarning() << faults;
@@ -134,7 +134,7 @@ private slots:
         static Hunspell speller("/usr/share/hunspell/uk_UA.aff", "/usr/share/hunspell/uk_UA.dic");
         const QSet<QString> own = projectWords(screen);
         QStringList bad;
-        const def::Screen &s = screens()[screen];
+        const def::ScreenDefinition &s = screens()[screen];
         QStringList captions{s.caption};
         for (const def::Control &c : s.controls) captions << c.caption;
         for (const QString &caption : captions)

@@ -1,6 +1,7 @@
 // The loader: every embedded definition loads, and each kind of fault in a
 // definition is reported as one message naming file, control and fault.
-#include "shell/definition.h"
+#include "shell/loader.h"
+#include "shell/validator.h"
 #include "shell/registry.h"
 
 #include <QtTest>
@@ -29,7 +30,7 @@ QString faultOf(const QByteArray &toml)
     def::LoadError err;
     auto s = def::parse("t/screen.toml", toml, &err);
     if (!s) return err.message;
-    QMap<QString, def::Screen> all{{"t", *s}};
+    QMap<QString, def::ScreenDefinition> all{{"t", *s}};
     return def::crossCheck(*s, all, ":/content").join("; ");
 }
 
@@ -47,7 +48,7 @@ private slots:
                                 "pl_zem", "gigan", "mal_til", "sonze", "zori", "ev_zir", "halac", "bud_vs"};
         for (const QString &n : names) QVERIFY2(screens.contains(n), qPrintable(n));
         QCOMPARE(screens.size(), names.size());
-        for (const def::Screen &s : screens) {
+        for (const def::ScreenDefinition &s : screens) {
             QCOMPARE(s.caption, QString("Астрономія"));
             QCOMPARE(s.visible, s.name == "astr");
         }
@@ -79,8 +80,8 @@ Height = 6375
         QVERIFY2(s, qPrintable(err.message));
         const def::Control *l = s->find("label1");  // names ignore case
         QVERIFY(l);
-        QCOMPARE(l->backStyle, 1);
-        QCOMPARE(l->alignment, 0);
+        QVERIFY(l->opaque);
+        QVERIFY(!l->centred);
         QVERIFY(l->visible);
         QVERIFY(!l->font);  // the window's font, not the frame's
         QVERIFY(!l->backColor && !l->foreColor);
@@ -89,7 +90,7 @@ Height = 6375
         QCOMPARE(b->max, 32767);
         QCOMPARE(b->smallChange, 1);
         QCOMPARE(b->largeChange, 1);
-        QCOMPARE(s->find("Frame1")->borderStyle, 1);
+        QVERIFY(s->find("Frame1")->border);
     }
 
     void faults_data()

@@ -1,7 +1,7 @@
 // The JPEG marker reader, on the painter's two fixtures (one plain, one
 // with 2x2 chroma subsampling and restart markers) and on broken input.
 
-#include "shell/jpeginfo.h"
+#include "checks/jpeginfo.h"
 
 #include <QFile>
 #include <QImage>

@@ -80,7 +80,7 @@ private slots:
         c.top = 150;
         c.width = 1500;
         c.height = 255;  // one line
-        c.backStyle = 0;
+        c.opaque = false;
         c.caption = "перший рядок\nдругий рядок\nтретій рядок";
         const QImage img = drawn(c, Qt::white);
         const QRect r = shell::pixelRect(c);
@@ -94,19 +94,19 @@ private slots:
 
     void transparentShowsWhatIsBeneath_data()
     {
-        QTest::addColumn<int>("backStyle");
+        QTest::addColumn<bool>("opaque");
         QTest::addColumn<bool>("showsParent");
-        QTest::newRow("transparent") << 0 << true;
-        QTest::newRow("opaque") << 1 << false;
+        QTest::newRow("transparent") << false << true;
+        QTest::newRow("opaque") << true << false;
     }
     void transparentShowsWhatIsBeneath()
     {
-        QFETCH(int, backStyle);
+        QFETCH(bool, opaque);
         QFETCH(bool, showsParent);
         def::Control c;
         c.width = 1500;
         c.height = 495;
-        c.backStyle = backStyle;
+        c.opaque = opaque;
         c.backColor = def::Colour{0xFFFFFF};
         c.caption = "Текст";
         const QImage img = drawn(c, QColor(0, 0, 200));

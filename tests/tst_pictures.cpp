@@ -65,11 +65,11 @@ private slots:
     {
         testing::Course c;
         const int before = shell::PictureWidget::decodeCount();
-        shell::Screen *astr = c.open("astr");
+        shell::BuiltScreen *astr = c.open("astr");
         QCOMPARE(shell::PictureWidget::decodeCount() - before, 1);
         astr->window()->grab();
         c.registry().goTo("astr", "smist");
-        shell::Screen *topic = c.open("astr_nauka");
+        shell::BuiltScreen *topic = c.open("astr_nauka");
         c.registry().hide("astr_nauka");
         const int built = shell::PictureWidget::decodeCount();
         c.open("astr_nauka");

@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, left);
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, q > 9 ? 8000 : 3000);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, q > 9 ? 8000 : 3000);
         QVERIFY(s);
         const def::TopicRoles &r = *s->definition().topic;
         QVERIFY(testing::clickControl(s, QStringLiteral("Option%1").arg(q), index));
@@ -98,7 +98,7 @@ private slots:
     void testButtonAtMax()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
+        shell::BuiltScreen *s = c.open(kScreen);
         QVERIFY(s && s->definition().topic);
         const def::TopicRoles &r = *s->definition().topic;
         auto *bar = s->get<QScrollBar>(r.firstBar);

@@ -65,7 +65,7 @@ private slots:
     void nextQuestionKeepsWord()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 8000);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 8000);
         QVERIFY(s);
         auto *copernicus11 = qobject_cast<QAbstractButton *>(s->widget("Option11", 3));
         QVERIFY(copernicus11 && testing::clickControl(s, "Option11", 3));

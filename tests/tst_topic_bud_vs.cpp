@@ -77,7 +77,7 @@ private slots:
     void pageArrowStopsAtMax()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
+        shell::BuiltScreen *s = c.open(kScreen);
         QVERIFY(s && s->definition().topic);
         const def::TopicRoles &r = *s->definition().topic;
         auto *bar = s->get<QScrollBar>(r.firstBar);
@@ -96,7 +96,7 @@ private slots:
     void navigationLeadsOnlyBack()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
+        shell::BuiltScreen *s = c.open(kScreen);
         QVERIFY(s && s->definition().topic);
         QMap<QString, QString> targets;
         for (const def::Control *child : s->definition().childrenOf(s->definition().topic->navFrame))

@@ -65,7 +65,7 @@ private slots:
         QFETCH(QStringList, cut);
         const topic::View view = test ? topic::View::Test : topic::View::FirstPage;
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, view, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, view, 0);
         QVERIFY(s);
         QScrollBar *bar = testing::barOf(s, view);
         QVERIFY(bar->isVisibleTo(s->window()));
@@ -89,7 +89,7 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         auto *seventyDays = qobject_cast<QAbstractButton *>(s->widget("Option5", 1));
         QVERIFY(seventyDays && testing::clickControl(s, "Option5", 1));

@@ -1,6 +1,6 @@
 // Topic 8, gigan: the self-test's answer key and feedback spots, and what a
 // pupil sees and can click at the ends of the two theory pages and the test.
-#include "shell/fit.h"
+#include "checks/fit.h"
 #include "support/course.h"
 #include "topic/views.h"
 
@@ -73,7 +73,7 @@ private slots:
         Course c;
         testing::verifyEnd(c, kScreen, view, value, seen, {}, {"Label33"});
         if (QTest::currentTestFailed()) return;
-        shell::Screen *s = c.screen(kScreen);
+        shell::BuiltScreen *s = c.screen(kScreen);
         const def::TopicRoles &r = *s->definition().topic;
         const QString frame = view == topic::View::FirstPage ? r.firstPage
                               : view == topic::View::SecondPage ? r.secondPage
@@ -99,7 +99,7 @@ private slots:
     void samePlanetsOtherKeys()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         auto *jupiter1 = qobject_cast<QAbstractButton *>(s->widget("Option1", 0));
         QVERIFY(jupiter1 && testing::clickControl(s, "Option1", 0));

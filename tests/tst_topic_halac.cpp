@@ -43,7 +43,7 @@ private slots:
     void questionWithoutIndexOne()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         QVERIFY(!s->widget("Option3", 1));
         QVERIFY(testing::clickControl(s, "Option3", 4));
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QList<int>, values);
         const topic::View view = test ? topic::View::Test : topic::View::FirstPage;
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, view, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, view, 0);
         QVERIFY(s);
         const def::TopicRoles &r = *s->definition().topic;
         QScrollBar *bar = testing::barOf(s, view);
@@ -121,7 +121,7 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         auto *herschel = qobject_cast<QAbstractButton *>(s->widget("Option5", 0));
         QVERIFY(herschel && testing::clickControl(s, "Option5", 0));

@@ -92,7 +92,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(topic::View, reached);
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::SecondPage, 24000);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::SecondPage, 24000);
         QVERIFY(s);
         QVERIFY(testing::clickControl(s, button));
         QCOMPARE(topic::current(*s, *s->definition().topic), reached);

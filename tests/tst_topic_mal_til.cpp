@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, value);
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::FirstPage, value);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::FirstPage, value);
         QVERIFY(s);
         QWidget *top = s->widget(over), *text = s->widget(label);
         QVERIFY(top && text);
@@ -106,7 +106,7 @@ private slots:
     void question11Indexes()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
+        shell::BuiltScreen *s = c.open(kScreen);
         QVERIFY(s);
         for (int i : {0, 2, 3, 4}) QVERIFY2(s->widget("Option11", i), qPrintable(QString::number(i)));
         QVERIFY(!s->widget("Option11", 1));

@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QColor, colour);
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         QVERIFY(testing::clickControl(s, QStringLiteral("Option%1").arg(q), index));
         QWidget *w = s->widget(label);
@@ -113,7 +113,7 @@ private slots:
     void craterPictureAtOwnSize()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
+        shell::BuiltScreen *s = c.open(kScreen);
         QVERIFY(s);
         auto *crater = s->get<shell::PictureWidget>("Image4");
         QVERIFY(crater && !crater->stretched());

@@ -65,7 +65,7 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 3000);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 3000);
         QVERIFY(s);
         auto *ursaMinor = qobject_cast<QAbstractButton *>(s->widget("Option7", 2));
         QVERIFY(ursaMinor && testing::clickControl(s, "Option7", 2));

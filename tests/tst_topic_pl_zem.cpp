@@ -73,7 +73,7 @@ private slots:
     void testAtTopCutsQuestionSix()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         QVERIFY(wholeInView(s, s->widget("Option6", 0)));
         QVERIFY(!wholeInView(s, s->widget("Option6", 2)));
@@ -84,7 +84,7 @@ private slots:
     void nextQuestionKeepsWord()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 7000);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 7000);
         QVERIFY(s);
         auto *mars9 = qobject_cast<QAbstractButton *>(s->widget("Option9", 2));
         QVERIFY(mars9 && testing::clickControl(s, "Option9", 2));

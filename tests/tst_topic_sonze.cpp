@@ -73,7 +73,7 @@ private slots:
     void question6UnderNavigation()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         QWidget *option = widgetByKey(s, "Option6/2");
         QVERIFY(option && !wholeInView(s, option));
@@ -94,7 +94,7 @@ private slots:
     void coronaTwice()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         auto *q5 = qobject_cast<QAbstractButton *>(widgetByKey(s, "Option5/2"));
         QVERIFY(q5 && testing::clickControl(s, "Option5", 2));
@@ -114,7 +114,7 @@ private slots:
     void question11WrongWordsShift()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 7000);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 7000);
         QVERIFY(s);
         auto leftOfWord = [&](int index, const char *label) {
             if (!testing::clickControl(s, "Option11", index)) return -1;

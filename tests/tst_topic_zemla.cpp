@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, max);
         const topic::View view = test ? topic::View::Test : topic::View::FirstPage;
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, view, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, view, 0);
         QVERIFY(s);
         QWidget *label = s->widget("Label14");
         QVERIFY(label && label->isVisibleTo(s->window()));
@@ -106,7 +106,7 @@ private slots:
     void markMovesWordsStay()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         auto *eight1 = qobject_cast<QAbstractButton *>(s->widget("Option1", 2));
         QVERIFY(eight1 && testing::clickControl(s, "Option1", 2));

@@ -69,7 +69,7 @@ private slots:
     void testButtonAtTheFoot()
     {
         Course c;
-        shell::Screen *s = c.open(kScreen);
+        shell::BuiltScreen *s = c.open(kScreen);
         QVERIFY(s && s->definition().topic);
         const def::TopicRoles &r = *s->definition().topic;
         QScrollBar *bar = s->get<QScrollBar>(r.firstBar);
@@ -89,7 +89,7 @@ private slots:
     void oddIndexesAndShiftedSpot()
     {
         Course c;
-        shell::Screen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
+        shell::BuiltScreen *s = testing::showAt(c, kScreen, topic::View::Test, 0);
         QVERIFY(s);
         QVERIFY(!s->widget("Option7", 1));
         QVERIFY(testing::clickControl(s, "Option1", 2));

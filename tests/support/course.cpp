@@ -1,5 +1,6 @@
 #include "support/course.h"
 
+#include "course/behaviours.h"
 #include "shell/widgets.h"
 
 #include <QStyle>
@@ -13,9 +14,10 @@ Course::Course()
     auto defs = shell::Registry::embedded(&faults);
     if (!faults.isEmpty()) qWarning() << faults;
     registry_ = std::make_unique<shell::Registry>(std::move(defs));
+    course::attachBehaviours(*registry_);
 }
 
-shell::Screen *Course::open(const QString &name) { return registry_->show(name); }
+shell::BuiltScreen *Course::open(const QString &name) { return registry_->show(name); }
 
 QWidget *clickAt(QWidget *window, QPoint pos)
 {
@@ -25,7 +27,7 @@ QWidget *clickAt(QWidget *window, QPoint pos)
     return target;
 }
 
-QWidget *clickControl(shell::Screen *screen, const QString &name, std::optional<int> index)
+QWidget *clickControl(shell::BuiltScreen *screen, const QString &name, std::optional<int> index)
 {
     QWidget *w = screen ? screen->widget(name, index) : nullptr;
     if (!w) return nullptr;
@@ -66,7 +68,7 @@ void scrollTo(QScrollBar *bar, int value)
     }
 }
 
-QStringList shownFeedback(shell::Screen *screen, int topic, int question)
+QStringList shownFeedback(shell::BuiltScreen *screen, int topic, int question)
 {
     QStringList out;
     QStringList names{def::rightLabelName(topic, question)};
@@ -85,7 +87,7 @@ namespace testing {
 namespace {
 
 // Scrolls the test frame so that the widget's rows are in view above the navigation frame.
-void bringIntoView(shell::Screen *s, QWidget *w)
+void bringIntoView(shell::BuiltScreen *s, QWidget *w)
 {
     const def::TopicRoles &r = *s->definition().topic;
     auto *bar = s->get<QScrollBar>(r.testBar);
@@ -105,7 +107,7 @@ void bringIntoView(shell::Screen *s, QWidget *w)
 
 void verifyQuestion(Course &course, const QString &name, const KeyRow &row)
 {
-    shell::Screen *s = course.open(name);
+    shell::BuiltScreen *s = course.open(name);
     QVERIFY(s);
     const def::TopicRoles &r = *s->definition().topic;
     topic::show(*s, r, topic::View::Test);
@@ -133,9 +135,9 @@ void verifyQuestion(Course &course, const QString &name, const KeyRow &row)
 
 namespace testing {
 
-QRect rectInWindow(shell::Screen *s, QWidget *w) { return QRect(w->mapTo(s->window(), QPoint(0, 0)), w->size()); }
+QRect rectInWindow(shell::BuiltScreen *s, QWidget *w) { return QRect(w->mapTo(s->window(), QPoint(0, 0)), w->size()); }
 
-bool wholeInView(shell::Screen *s, QWidget *w)
+bool wholeInView(shell::BuiltScreen *s, QWidget *w)
 {
     QWidget *win = s->window();
     const QRect r = rectInWindow(s, w);
@@ -143,7 +145,7 @@ bool wholeInView(shell::Screen *s, QWidget *w)
     return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && topmost;
 }
 
-QScrollBar *barOf(shell::Screen *s, topic::View view)
+QScrollBar *barOf(shell::BuiltScreen *s, topic::View view)
 {
     const def::TopicRoles &r = *s->definition().topic;
     return s->get<QScrollBar>(view == topic::View::FirstPage    ? r.firstBar
@@ -151,7 +153,7 @@ QScrollBar *barOf(shell::Screen *s, topic::View view)
                                                                 : r.testBar);
 }
 
-QWidget *widgetByKey(shell::Screen *s, const QString &key)
+QWidget *widgetByKey(shell::BuiltScreen *s, const QString &key)
 {
     const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
     return s->widget(key.section('/', 0, 0), index);
@@ -160,9 +162,9 @@ QWidget *widgetByKey(shell::Screen *s, const QString &key)
 namespace {
 
 // showAt's steps, as a void function so that they may fail with QVERIFY.
-void reach(Course &course, const QString &name, topic::View view, int value, shell::Screen *&out)
+void reach(Course &course, const QString &name, topic::View view, int value, shell::BuiltScreen *&out)
 {
-    shell::Screen *s = course.open(name);
+    shell::BuiltScreen *s = course.open(name);
     QVERIFY2(s && s->definition().topic, qPrintable(name));
     topic::show(*s, *s->definition().topic, view);
     QScrollBar *bar = barOf(s, view);
@@ -179,9 +181,9 @@ QString frameOf(const def::TopicRoles &r, topic::View view)
 
 }  // namespace
 
-shell::Screen *showAt(Course &course, const QString &name, topic::View view, int value)
+shell::BuiltScreen *showAt(Course &course, const QString &name, topic::View view, int value)
 {
-    shell::Screen *s = nullptr;
+    shell::BuiltScreen *s = nullptr;
     reach(course, name, view, value, s);
     return s;
 }
@@ -189,7 +191,7 @@ shell::Screen *showAt(Course &course, const QString &name, topic::View view, int
 void verifyEnd(Course &course, const QString &name, topic::View view, int value, const QStringList &whole,
                const QStringList &cut, const QStringList &mayReachBeyond)
 {
-    shell::Screen *s = showAt(course, name, view, value);
+    shell::BuiltScreen *s = showAt(course, name, view, value);
     if (!s) return;
     for (const QString &key : whole) {
         QWidget *w = widgetByKey(s, key);
@@ -211,7 +213,7 @@ namespace testing {
 
 void verifyLastStep(Course &course, const QString &name, const QString &button, int max, topic::View opens)
 {
-    shell::Screen *s = course.open(name);
+    shell::BuiltScreen *s = course.open(name);
     QVERIFY(s && s->definition().topic);
     const def::TopicRoles &r = *s->definition().topic;
     auto *bar = s->get<QScrollBar>(r.firstBar);

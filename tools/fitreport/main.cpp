@@ -2,7 +2,8 @@
 // lines its rectangle shows, and for each formula the blank run beneath it.
 // Reads the definitions from the source tree, so no rebuild is needed:
 //   fitreport SCREEN [--all] [--lines] [--content DIR]
-#include "shell/fit.h"
+#include "checks/fit.h"
+#include "shell/loader.h"
 #include "shell/text.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no screen %s\n", qPrintable(args[0]));
         return 2;
     }
-    const def::Screen &s = screens[args[0]];
+    const def::ScreenDefinition &s = screens[args[0]];
     int bad = 0;
     for (const fit::LabelFit &l : fit::labels(s)) {
         const bool ok = l.fits() && l.fills();

@@ -1,6 +1,7 @@
 // Renders a screen to PNG, in a view and at scroll positions of its bars:
 //   screenshot SCREEN OUT.png [--view first|second|test] [--scroll N] [--bar NAME=N]... [--choose OptionQ=I]...
 // --scroll sets the bar of the shown page or test frame.
+#include "course/behaviours.h"
 #include "shell/registry.h"
 #include "topic/views.h"
 
@@ -20,8 +21,9 @@ int main(int argc, char **argv)
     }
     QStringList faults;
     shell::Registry registry(shell::Registry::embedded(&faults));
+    course::attachBehaviours(registry);
     for (const QString &f : faults) std::fprintf(stderr, "%s\n", qPrintable(f));
-    shell::Screen *s = registry.show(args[0]);
+    shell::BuiltScreen *s = registry.show(args[0]);
     if (!s) {
         std::fprintf(stderr, "no screen %s\n", qPrintable(args[0]));
         return 2;

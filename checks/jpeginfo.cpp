@@ -1,4 +1,4 @@
-#include "jpeginfo.h"
+#include "checks/jpeginfo.h"
 
 #include <cstring>
 

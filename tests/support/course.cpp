@@ -2,6 +2,7 @@
 
 #include "course/behaviours.h"
 #include "shell/widgets.h"
+#include "topic/views.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -10,10 +11,14 @@ namespace testing {
 
 Course::Course()
 {
-    QStringList faults;
-    auto defs = shell::Registry::embedded(&faults);
-    if (!faults.isEmpty()) qWarning() << faults;
-    registry_ = std::make_unique<shell::Registry>(std::move(defs));
+    // Parsed once per run: every course starts from the same definitions.
+    static const QMap<QString, def::ScreenDefinition> defs = [] {
+        QStringList faults;
+        auto d = shell::Registry::embedded(&faults);
+        if (!faults.isEmpty()) qWarning() << faults;
+        return d;
+    }();
+    registry_ = std::make_unique<shell::Registry>(defs);
     course::attachBehaviours(*registry_);
 }
 
@@ -78,12 +83,6 @@ QStringList shownFeedback(shell::BuiltScreen *screen, int topic, int question)
     return out;
 }
 
-}  // namespace testing
-
-#include "topic/views.h"
-
-namespace testing {
-
 namespace {
 
 // Scrolls the test frame so that the widget's rows are in view above the navigation frame.
@@ -130,10 +129,6 @@ void verifyQuestion(Course &course, const QString &name, const KeyRow &row)
         QVERIFY2(l->isVisibleTo(s->window()), qPrintable(what));
     }
 }
-
-}  // namespace testing
-
-namespace testing {
 
 QRect rectInWindow(shell::BuiltScreen *s, QWidget *w) { return QRect(w->mapTo(s->window(), QPoint(0, 0)), w->size()); }
 
@@ -205,28 +200,6 @@ void verifyEnd(Course &course, const QString &name, topic::View view, int value,
     for (const def::Control *child : s->definition().childrenOf(frameOf(*s->definition().topic, view)))
         if (!mayReachBeyond.contains(child->name))
             QVERIFY2(child->top + child->height <= lastRow, qPrintable(child->key()));
-}
-
-}  // namespace testing
-
-namespace testing {
-
-void verifyLastStep(Course &course, const QString &name, const QString &button, int max, topic::View opens)
-{
-    shell::BuiltScreen *s = course.open(name);
-    QVERIFY(s && s->definition().topic);
-    const def::TopicRoles &r = *s->definition().topic;
-    auto *bar = s->get<QScrollBar>(r.firstBar);
-    QWidget *b = s->widget(button);
-    QVERIFY(bar && b);
-    for (int i = 0; i < 10; ++i) clickArrow(bar, true);
-    QCOMPARE(bar->value(), 30000);
-    QVERIFY(!wholeInView(s, b));
-    clickArrow(bar, true);
-    QCOMPARE(bar->value(), max);
-    QVERIFY(wholeInView(s, b));
-    QVERIFY(clickControl(s, button));
-    QCOMPARE(topic::current(*s, r), opens);
 }
 
 }  // namespace testing

@@ -38,10 +38,6 @@ void scrollTo(QScrollBar *bar, int value);
 // The captions of a question's feedback labels that are shown (0 or 1 of them).
 QStringList shownFeedback(shell::BuiltScreen *screen, int topic, int question);
 
-}  // namespace testing
-
-namespace testing {
-
 // One question's expected answer key, as a test table row.
 struct KeyRow {
     int q = 0;
@@ -55,10 +51,6 @@ struct KeyRow {
 // Opens the screen's test view, then chooses each option of the question with
 // a real click and checks that exactly the tied label shows its word at the spot.
 void verifyQuestion(Course &course, const QString &screen, const KeyRow &row);
-
-}  // namespace testing
-
-namespace testing {
 
 // Rows of a page or test frame seen above the navigation frame, twips.
 inline constexpr int kBand = 5880;
@@ -90,11 +82,5 @@ void verifyEnd(Course &course, const QString &screen, topic::View view, int valu
 
 }  // namespace testing
 
-namespace testing {
-
-// Arrow steps from 0 down the first page: ten reach 30000 and leave `button`
-// below the band in view; the eleventh stops at `max` and brings it whole
-// into view; a click on it then reaches `opens`.
-void verifyLastStep(Course &course, const QString &screen, const QString &button, int max, topic::View opens);
-
-}  // namespace testing
+Q_DECLARE_METATYPE(testing::KeyRow)
+Q_DECLARE_METATYPE(topic::View)

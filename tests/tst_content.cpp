@@ -13,8 +13,8 @@
 
 namespace {
 
-// Published counts: frames, labels, push buttons, option buttons, scroll bars, pictures, formulas.
-// pl_zem has 92 labels: 26 and 6 on its pages, 60 in its test (the summary's 93 counts one too many).
+// Counts of each kind per screen: frames, labels, push buttons, option buttons, scroll bars, pictures, formulas.
+// pl_zem has 92 labels: 26 and 6 on its pages, 60 in its test.
 struct Counts {
     const char *screen;
     int fr, la, pb, ob, sb, pi, fo;
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QString, b);
         const def::Control *ca = screens()[a.section('/', 0, 0)].find(a.section('/', 1));
         const def::Control *cb = screens()[b.section('/', 0, 0)].find(b.section('/', 1));
-        if (!ca || !cb) QSKIP("pair not written yet");
+        QVERIFY2(ca && cb, "a picture of the pair is missing");
         QCOMPARE(ca->picture, cb->picture);
     }
 };

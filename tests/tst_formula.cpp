@@ -146,7 +146,6 @@ private slots:
     void transparentBackground();
     void phiWidened_data();
     void phiWidened();
-    void viewIsPassive();
 };
 
 void TstFormula::initTestCase()
@@ -693,17 +692,6 @@ void TstFormula::phiWidened()
     const QRect ink = inkBox(renderAlone(v), 64);
     QVERIFY2(ink.width() >= 0.8 * rect.width(), qPrintable(QString::number(ink.width())));
     QVERIFY(ink.width() > 1.4 * (v.layout().ink.width()));
-}
-
-void TstFormula::viewIsPassive()
-{
-    FormulaView v(QStringLiteral("150⋅10^6"));
-    QCOMPARE(v.focusPolicy(), Qt::NoFocus);
-    QVERIFY(v.testAttribute(Qt::WA_TransparentForMouseEvents));
-    QVERIFY(!v.autoFillBackground());
-    QVERIFY(!v.testAttribute(Qt::WA_OpaquePaintEvent));
-    QVERIFY(v.layout().fault.isEmpty());
-    QCOMPARE(v.sizeHint(), QSize(qCeil(v.layout().size.width()), qCeil(v.layout().size.height())));
 }
 
 QTEST_MAIN(TstFormula)

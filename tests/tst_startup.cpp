@@ -59,7 +59,14 @@ private slots:
         Course c;
         c.open("astr");
         QSignalSpy ended(&c.registry(), &shell::Registry::ended);
-        c.screen("astr")->window()->showMinimized();
+        QWidget *w = c.screen("astr")->window();
+        w->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(w->isMinimized());  // the platform did minimise it
+        QCOMPARE(ended.count(), 0);
+        w->showNormal();
+        QCoreApplication::processEvents();
+        QCOMPARE(c.shown(), QString("astr"));
         QCOMPARE(ended.count(), 0);
     }
 

@@ -1,6 +1,7 @@
 #include "shell/formula.h"
 
-#include <QFile>
+#include "shell/text.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -180,19 +181,7 @@ private:
 // whole pixels or not, has the same shapes and proportions.
 constexpr int kRefPx = 1200;
 
-void ensureFonts()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    if (QFontDatabase::families().contains(QString::fromLatin1(kFamily))
-        && QFontDatabase::styles(QString::fromLatin1(kFamily)).contains(QStringLiteral("Italic")))
-        return;
-    for (const char *f : {"LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf"}) {
-        const QString path = QStringLiteral(":/content/fonts/") + QString::fromLatin1(f);
-        if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-    }
-}
+void ensureFonts() { text::registerFonts(); }
 
 struct Face {
     QFont font;

@@ -154,7 +154,7 @@ private slots:
             if (c.kind != def::Kind::Image) continue;
             QFile f(":/content/" + c.picture);
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(c.picture));
-            const JpegInfo info = readJpegInfo(f.readAll());
+            const checks::JpegInfo info = checks::readJpegInfo(f.readAll());
             const QString what = QStringLiteral("%1 %2 (%3)").arg(screen, c.name, c.picture);
             QVERIFY2(info.error.isEmpty(), qPrintable(what + ": " + info.error));
             QVERIFY2(info.baseline && info.jfif, qPrintable(what + ": not baseline JFIF"));

@@ -661,25 +661,25 @@ void paint(QPainter &p, const Layout &layout, const QRectF &target, const QColor
 
 }  // namespace formula
 
-FormulaView::FormulaView(const QString &notation, QWidget *parent)
+shell::FormulaView::FormulaView(const QString &notation, QWidget *parent)
     : QWidget(parent), layout_(formula::typeset(notation))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void FormulaView::setColor(const QColor &c)
+void shell::FormulaView::setColor(const QColor &c)
 {
     color_ = c;
     update();
 }
 
-QSize FormulaView::sizeHint() const
+QSize shell::FormulaView::sizeHint() const
 {
     return QSize(qCeil(layout_.size.width()), qCeil(layout_.size.height()));
 }
 
-void FormulaView::paintEvent(QPaintEvent *)
+void shell::FormulaView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     formula::paint(p, layout_, QRectF(rect()), color_);

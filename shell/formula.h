@@ -80,6 +80,8 @@ void paint(QPainter &p, const Layout &layout, const QRectF &target, const QColor
 
 }  // namespace formula
 
+namespace shell {
+
 // A formula element on a screen: displayed only, no focus, no mouse, no background.
 class FormulaView : public QWidget {
     Q_OBJECT
@@ -98,3 +100,5 @@ private:
     formula::Layout layout_;
     QColor color_ = Qt::black;
 };
+
+}  // namespace shell

@@ -37,15 +37,17 @@ def::ScreenDefinition parsed(const QByteArray &toml)
     return *s;
 }
 
-// Five controls: a frame, a label in it, an option array of two and a bar moving the frame.
-def::ScreenDefinition five()
+// Six controls: a frame, a label in it, an option array of two, a bar moving
+// the frame and a push button, their tab order unlike their order in the file.
+def::ScreenDefinition fixture()
 {
     return parsed(window("t", "")
                   + control("Frame", "Frame1", "Left = 0\nTop = 0\nWidth = 4500\nHeight = 9000\nCaption = \"Рамка\"\n")
                   + control("Label", "Label1", "parent = \"Frame1\"\nLeft = 300\nTop = 600\nWidth = 3000\nHeight = 495\nCaption = \"Текст\"\ngo = \"u\"\n")
-                  + control("OptionButton", "Option1", "parent = \"Frame1\"\nIndex = 0\nLeft = 300\nTop = 1500\nWidth = 3000\nHeight = 375\nCaption = \"так\"\nTabIndex = 2\n")
-                  + control("OptionButton", "Option1", "parent = \"Frame1\"\nIndex = 1\nLeft = 300\nTop = 2100\nWidth = 3000\nHeight = 375\nCaption = \"ні\"\nTabIndex = 0\n")
-                  + control("VScrollBar", "VScroll1", "Left = 5745\nTop = 0\nWidth = 255\nHeight = 4500\nMax = 4500\nSmallChange = 300\nmoves = \"Frame1\"\nTabIndex = 1\n"));
+                  + control("OptionButton", "Option1", "parent = \"Frame1\"\nIndex = 0\nLeft = 300\nTop = 1500\nWidth = 3000\nHeight = 375\nCaption = \"так\"\nTabIndex = 3\n")
+                  + control("OptionButton", "Option1", "parent = \"Frame1\"\nIndex = 1\nLeft = 300\nTop = 2100\nWidth = 3000\nHeight = 375\nCaption = \"ні\"\nTabIndex = 1\n")
+                  + control("VScrollBar", "VScroll1", "Left = 5745\nTop = 0\nWidth = 255\nHeight = 4500\nMax = 4500\nSmallChange = 300\nmoves = \"Frame1\"\nTabIndex = 2\n")
+                  + control("CommandButton", "Command1", "Left = 4500\nTop = 4005\nWidth = 1200\nHeight = 495\nCaption = \"далі\"\nTabIndex = 0\n"));
 }
 
 QImage shot(QWidget *w)
@@ -77,7 +79,7 @@ private slots:
 
     void clicksAndBarsRaiseSignals()
     {
-        shell::BuiltScreen s(five());
+        shell::BuiltScreen s(fixture());
         QSignalSpy clicked(&s, &shell::BuiltScreen::clicked);
         QSignalSpy bar(&s, &shell::BuiltScreen::barChanged);
         s.window()->show();
@@ -94,7 +96,7 @@ private slots:
     // A label's click is a press and a release inside it.
     void labelClickReleasedOutside()
     {
-        shell::BuiltScreen s(five());
+        shell::BuiltScreen s(fixture());
         QSignalSpy clicked(&s, &shell::BuiltScreen::clicked);
         s.window()->show();
         QWidget *l = s.widget("Label1");
@@ -109,18 +111,18 @@ private slots:
     // Tab moves through the controls by TabIndex, not by their order in the file.
     void tabOrder()
     {
-        shell::BuiltScreen s(five());
+        shell::BuiltScreen s(fixture());
         QList<QWidget *> chain;
-        QWidget *first = s.widget("Option1", 1);
+        QWidget *first = s.widget("Command1");
         QWidget *w = first;
         do {
             if (w->focusPolicy() & Qt::TabFocus) chain << w;
             w = w->nextInFocusChain();
         } while (w != first && chain.size() < 10);
-        QList<QWidget *> expected{s.widget("Option1", 1), s.widget("VScroll1"), s.widget("Option1", 0)};
+        QList<QWidget *> expected{s.widget("Command1"), s.widget("Option1", 1), s.widget("VScroll1"), s.widget("Option1", 0)};
         expected.removeIf([](QWidget *x) { return !(x->focusPolicy() & Qt::TabFocus); });
         QCOMPARE(chain, expected);
-        QVERIFY(chain.size() >= 2);
+        QVERIFY(chain.size() >= 3);
     }
 
     // A frame with BorderStyle 1 draws an etched line and its caption; one with 0 neither.
@@ -183,12 +185,25 @@ private slots:
 
     void navigationOpensTheTarget()
     {
-        QMap<QString, def::ScreenDefinition> defs{{"t", five()}, {"u", parsed(window("u", ""))}};
+        QMap<QString, def::ScreenDefinition> defs{{"t", fixture()}, {"u", parsed(window("u", ""))}};
         shell::Registry r(defs);
         QObject::connect(&r, &shell::Registry::screenBuilt, &r, [&r](shell::BuiltScreen *s) { behaviour::attachNavigation(*s, r); });
         shell::BuiltScreen *s = r.show("t");
+        // The window left is hidden before the next one shows: one window on view at a time.
+        bool leftWasHidden = false;
+        struct ShowWatch : QObject {
+            std::function<void()> onShow;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Show) onShow();
+                return false;
+            }
+        } watch;
+        watch.onShow = [&] { leftWasHidden = s->window()->isHidden(); };
+        QObject::connect(&r, &shell::Registry::screenBuilt, &r, [&watch](shell::BuiltScreen *b) { b->window()->installEventFilter(&watch); });
         QTest::mouseClick(s->widget("Label1"), Qt::LeftButton);
         QCOMPARE(r.shownName(), QString("u"));
+        QVERIFY(leftWasHidden);
         // An option without a target leads nowhere.
         r.goTo("u", "t");
         s->get<QRadioButton>("Option1", 0)->click();
@@ -197,7 +212,7 @@ private slots:
 
     void titleIsTheOneVisibleScreen()
     {
-        def::ScreenDefinition t = five(), u = parsed(window("u", "Visible = false\n"));
+        def::ScreenDefinition t = fixture(), u = parsed(window("u", "Visible = false\n"));
         QCOMPARE(shell::Registry({{"t", t}, {"u", u}}).titleName(), QString("t"));
         u.visible = true;
         QCOMPARE(shell::Registry({{"t", t}, {"u", u}}).titleName(), QString());
@@ -205,7 +220,7 @@ private slots:
 
     void scrollingMovesTheFrame()
     {
-        shell::BuiltScreen s(five());
+        shell::BuiltScreen s(fixture());
         behaviour::attachScrolling(s);
         auto *bar = s.get<QScrollBar>("VScroll1");
         bar->setValue(600);

@@ -1,4 +1,5 @@
 #include "shell/registry.h"
+#include "shell/toolkit.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -6,6 +7,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    shell::installToolkitTranslation();
     QStringList faults;
     auto definitions = shell::Registry::embedded(&faults);
     if (!faults.isEmpty()) {

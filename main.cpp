@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const shell::StartGuard guard;
+        app.emplace(argc, argv);
+    }
     shell::installToolkitTranslation();
     QStringList faults;
     auto definitions = shell::Registry::embedded(&faults);
@@ -15,7 +20,7 @@ int main(int argc, char **argv)
         return 2;
     }
     shell::Registry registry(std::move(definitions));
-    QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&registry, &shell::Registry::ended, &*app, &QApplication::quit, Qt::QueuedConnection);
     registry.show(QStringLiteral("astr"));
-    return app.exec();
+    return app->exec();
 }

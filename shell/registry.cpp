@@ -31,7 +31,7 @@ Screen *Registry::show(const QString &name)
         s->window()->onClose = [this] { end(); };
         if (QScreen *scr = QGuiApplication::primaryScreen()) {
             const QRect area = scr->availableGeometry();
-            s->window()->move(area.center() - QPoint(s->window()->width() / 2, s->window()->height() / 2));
+            s->window()->move(centredOn(area, s->window()->size()));
         }
     }
     if (!s->window()->isVisible()) {

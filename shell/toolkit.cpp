@@ -1,6 +1,9 @@
 #include "shell/toolkit.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
 #include <QTranslator>
 #include <QWidget>
 #include <xcb/xproto.h>
@@ -19,6 +22,51 @@ bool installToolkitTranslation()
     QCoreApplication::installTranslator(t);
     translator = t;
     return true;
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char *file, *function, *category;  // static strings of the call site
+    int line;
+    QString text;
+};
+QList<HeldMessage> held;
+QtMessageHandler previous = nullptr;
+
+void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("Астрономія: немає дисплея, на якому можна відкрити вікно / "
+                   "Astronomy: no display to open a window on\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    held.append({type, context.file, context.function, context.category, context.line, text});
+}
+
+}  // namespace
+
+StartGuard::StartGuard() { previous = qInstallMessageHandler(holdOrFail); }
+
+StartGuard::~StartGuard()
+{
+    qInstallMessageHandler(previous);
+    for (const HeldMessage &m : std::as_const(held)) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        if (previous)
+            previous(m.type, context, m.text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(m.text));
+    }
+    held.clear();
+}
+
+QPoint centredOn(const QRect &area, const QSize &size)
+{
+    const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    return QPoint(qMax(centred.x(), area.left()), qMax(centred.y(), area.top()));
 }
 
 WindowDestroyWatch::WindowDestroyWatch(std::function<void(QWidget *)> destroyed) : destroyed_(std::move(destroyed))

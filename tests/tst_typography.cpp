@@ -37,10 +37,10 @@ struct Glyph {
 // The characters of a label's lines that lie within its rectangle.
 QList<Glyph> drawnGlyphs(const def::Screen &s, const def::Control &label)
 {
-    const def::FontSpec spec = label.font.value_or(s.font);
-    const QFont font = text::qfont(spec);
+    const def::FontSpec face = label.font.value_or(s.font);
+    const QFont font = text::qfont(face);
     const QFontMetricsF fm(font);
-    const qreal lh = text::lineHeight(spec);
+    const qreal lh = text::lineHeight(face);
     const QRectF box = shell::pixelRect(label);
     QList<Glyph> out;
     const QList<text::Line> lines = text::layout(label.caption, font, box.width());

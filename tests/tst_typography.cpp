@@ -37,10 +37,10 @@ struct Glyph {
 // The characters of a label's lines that lie within its rectangle.
 QList<Glyph> drawnGlyphs(const def::Screen &s, const def::Control &label)
 {
-    const def::FontSpec spec = label.font.value_or(s.font);
-    const QFont font = text::qfont(spec);
+    const def::FontSpec face = label.font.value_or(s.font);
+    const QFont font = text::qfont(face);
     const QFontMetricsF fm(font);
-    const qreal lh = text::lineHeight(spec);
+    const qreal lh = text::lineHeight(face);
     const QRectF box = shell::pixelRect(label);
     QList<Glyph> out;
     const QList<text::Line> lines = text::layout(label.caption, font, box.width());
@@ -120,7 +120,7 @@ struct Rule {
 const QList<Rule> &rules()
 {
     static const QList<Rule> all = {
-        {"hyphen or en dash with blanks used as a dash (write « — »)",
+        {"hyphen or en dash between blanks (a dash is « — », a range «–» without blanks)",
          QRegularExpression("(?:^|(?<=[ \\x{00A0}]))[-\\x{2013}](?=[ \\x{00A0}]|$)", QRegularExpression::MultilineOption)},
         {"hyphen in a range (write «–» without blanks)",
          QRegularExpression("(?<=\\d)-(?=\\d)|(?<![A-Za-z])[IVXLC]+\\K-(?=[IVXLC]+(?![A-Za-z]))")},
@@ -320,9 +320,9 @@ private slots:
         QTest::addColumn<QByteArray>("more");
         QTest::addColumn<QString>("fault");
         const QByteArray none;
-        QTest::newRow("spaced hyphen") << "Меркурій - найменша планета." << none << "t Label1: hyphen or en dash with blanks used as a dash (write « — »): Меркурій ⟦-⟧ найменша";
-        QTest::newRow("spaced en dash") << "Плутон – Харон" << none << "as a dash (write « — »): Плутон ⟦–⟧ Харон";
-        QTest::newRow("hyphen opening a line") << "Вступ:\n- зорі" << none << "as a dash (write « — »): Вступ:¶⟦-⟧ зорі";
+        QTest::newRow("spaced hyphen") << "Меркурій - найменша планета." << none << "t Label1: hyphen or en dash between blanks (a dash is « — », a range «–» without blanks): Меркурій ⟦-⟧ найменша";
+        QTest::newRow("spaced en dash") << "Плутон – Харон" << none << "without blanks): Плутон ⟦–⟧ Харон";
+        QTest::newRow("hyphen opening a line") << "Вступ:\n- зорі" << none << "without blanks): Вступ:¶⟦-⟧ зорі";
         QTest::newRow("dash") << "Меркурій — найменша планета." << none << "";
         QTest::newRow("hyphen in a word") << "Планети-гіганти, північно-західний" << none << "";
         QTest::newRow("range with a hyphen") << "від 200-400 мільярдів" << none << "hyphen in a range (write «–» without blanks): від 200⟦-⟧400";

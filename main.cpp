@@ -1,12 +1,19 @@
 #include "course/behaviours.h"
 #include "shell/registry.h"
+#include "shell/toolkit.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const shell::StartGuard guard;
+        app.emplace(argc, argv);
+    }
+    shell::installToolkitTranslation();
     QStringList faults;
     auto definitions = shell::Registry::embedded(&faults);
     if (!faults.isEmpty()) {
@@ -19,7 +26,7 @@ int main(int argc, char **argv)
         return 2;
     }
     course::attachBehaviours(registry);
-    QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&registry, &shell::Registry::ended, &*app, &QApplication::quit, Qt::QueuedConnection);
     registry.show(registry.titleName());
-    return app.exec();
+    return app->exec();
 }

@@ -4,11 +4,16 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace shell {
 
 Registry::Registry(QMap<QString, def::ScreenDefinition> definitions, QObject *parent)
-    : QObject(parent), defs_(std::move(definitions))
+    : QObject(parent), defs_(std::move(definitions)),
+      destroyWatch_(std::make_unique<WindowDestroyWatch>([this](QWidget *w) {
+          for (const auto &[n, s] : screens_)
+              if (s->window() == w) return end();
+      }))
 {
 }
 
@@ -22,19 +27,27 @@ BuiltScreen *Registry::show(const QString &name)
         auto it = defs_.constFind(name);
         if (it == defs_.constEnd()) return nullptr;
         s = screens_.emplace(name, std::make_unique<BuiltScreen>(*it)).first->second.get();
-        connect(s->window(), &WindowWidget::closed, this, [this] {
-            for (const auto &[n, other] : screens_) other->window()->hide();
-            emit ended();
-        });
+        connect(s->window(), &WindowWidget::closed, this, &Registry::end);
         if (QScreen *scr = QGuiApplication::primaryScreen()) {
             const QRect area = scr->availableGeometry();
-            s->window()->move(area.center() - QPoint(s->window()->width() / 2, s->window()->height() / 2));
+            s->window()->move(centredOn(area, s->window()->size()));
         }
         emit screenBuilt(s);
     }
-    if (!s->window()->isVisible()) s->window()->show();
+    if (!s->window()->isVisible()) {
+        s->window()->show();
+        // The window in use takes the keyboard, also where the window manager
+        // does not hand the focus to new windows (a new window is mapped on top).
+        s->window()->activateWindow();
+    }
     if (first) s->focusFirst();
     return s;
+}
+
+void Registry::end()
+{
+    for (const auto &[n, s] : screens_) s->window()->hide();
+    emit ended();
 }
 
 void Registry::hide(const QString &name)

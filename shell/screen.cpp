@@ -1,5 +1,6 @@
 #include "shell/screen.h"
 
+#include "shell/controls.h"
 #include "shell/formula.h"
 #include "shell/text.h"
 
@@ -17,22 +18,6 @@ QString lowerKey(const QString &name, std::optional<int> index)
 {
     return index ? QStringLiteral("%1(%2)").arg(name.toLower()).arg(*index) : name.toLower();
 }
-
-// The platform button, also clicked by Enter while it has the focus.
-class PushButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(e);
-    }
-};
 
 }  // namespace
 
@@ -75,7 +60,7 @@ void BuiltScreen::build()
             break;
         }
         case def::Kind::OptionButton: {
-            auto *o = new QRadioButton(c.caption, parent);
+            auto *o = new OptionButton(c.caption, parent);
             QPalette pal = o->palette();
             pal.setColor(QPalette::Window, c.backColor ? c.backColor->toQColor() : pal.color(QPalette::Button));
             o->setPalette(pal);
@@ -85,7 +70,7 @@ void BuiltScreen::build()
             break;
         }
         case def::Kind::VScrollBar: {
-            auto *s = new QScrollBar(Qt::Vertical, parent);
+            auto *s = new ScrollBar(parent);
             s->setRange(c.min, c.max);
             s->setSingleStep(c.smallChange);
             s->setPageStep(c.largeChange);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/definition.h"
+#include "shell/text.h"
 
 #include <QImage>
 #include <QWidget>
@@ -72,6 +73,8 @@ private:
     bool opaque_;
     bool centred_;
     bool pressed_ = false;
+    QList<text::Line> lines_;
+    int layoutWidth_ = -1;
 };
 
 // A picture: the decoded JPEG at its own size from the top left, or stretched over the rectangle.

@@ -1,11 +1,18 @@
 #include "shell/registry.h"
+#include "shell/toolkit.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const shell::StartGuard guard;
+        app.emplace(argc, argv);
+    }
+    shell::installToolkitTranslation();
     QStringList faults;
     auto definitions = shell::Registry::embedded(&faults);
     if (!faults.isEmpty()) {
@@ -13,7 +20,7 @@ int main(int argc, char **argv)
         return 2;
     }
     shell::Registry registry(std::move(definitions));
-    QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&registry, &shell::Registry::ended, &*app, &QApplication::quit, Qt::QueuedConnection);
     registry.show(QStringLiteral("astr"));
-    return app.exec();
+    return app->exec();
 }

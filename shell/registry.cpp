@@ -2,11 +2,16 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace shell {
 
 Registry::Registry(QMap<QString, def::Screen> definitions, QObject *parent)
-    : QObject(parent), defs_(std::move(definitions))
+    : QObject(parent), defs_(std::move(definitions)),
+      destroyWatch_(std::make_unique<WindowDestroyWatch>([this](QWidget *w) {
+          for (Screen *s : std::as_const(screens_))
+              if (s->window() == w) return end();
+      }))
 {
 }
 
@@ -23,18 +28,26 @@ Screen *Registry::show(const QString &name)
         screens_.insert(name, s);
         const QString self = name;
         s->navigate = [this, self](const QString &target) { goTo(self, target); };
-        s->window()->onClose = [this] {
-            for (Screen *other : std::as_const(screens_)) other->window()->hide();
-            emit ended();
-        };
+        s->window()->onClose = [this] { end(); };
         if (QScreen *scr = QGuiApplication::primaryScreen()) {
             const QRect area = scr->availableGeometry();
-            s->window()->move(area.center() - QPoint(s->window()->width() / 2, s->window()->height() / 2));
+            s->window()->move(centredOn(area, s->window()->size()));
         }
     }
-    if (!s->window()->isVisible()) s->window()->show();
+    if (!s->window()->isVisible()) {
+        s->window()->show();
+        // The window in use takes the keyboard, also where the window manager
+        // does not hand the focus to new windows (a new window is mapped on top).
+        s->window()->activateWindow();
+    }
     if (first) s->focusFirst();
     return s;
+}
+
+void Registry::end()
+{
+    for (Screen *s : std::as_const(screens_)) s->window()->hide();
+    emit ended();
 }
 
 void Registry::hide(const QString &name)

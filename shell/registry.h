@@ -3,6 +3,7 @@
 
 #include "shell/definition.h"
 #include "shell/screen.h"
+#include "shell/toolkit.h"
 
 #include <QMap>
 #include <QObject>
@@ -35,8 +36,11 @@ signals:
     void ended();
 
 private:
+    void end();  // hides every screen, then says the run is over
+
     QMap<QString, def::Screen> defs_;
     QMap<QString, Screen *> screens_;
+    std::unique_ptr<WindowDestroyWatch> destroyWatch_;
 };
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/screen.h"
 
 #include "selftest/clickrule.h"
+#include "shell/controls.h"
 #include "shell/formula.h"
 #include "shell/text.h"
 #include "topic/views.h"
@@ -18,22 +19,6 @@ QString lowerKey(const QString &name, std::optional<int> index)
 {
     return index ? QStringLiteral("%1(%2)").arg(name.toLower()).arg(*index) : name.toLower();
 }
-
-// The platform button, also clicked by Enter while it has the focus.
-class PushButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(e);
-    }
-};
 
 }  // namespace
 
@@ -73,7 +58,7 @@ void Screen::build()
             break;
         }
         case def::Kind::OptionButton: {
-            auto *o = new QRadioButton(c.caption, parent);
+            auto *o = new OptionButton(c.caption, parent);
             QPalette pal = o->palette();
             pal.setColor(QPalette::Window, c.backColor ? c.backColor->toQColor() : pal.color(QPalette::Button));
             o->setPalette(pal);
@@ -83,7 +68,7 @@ void Screen::build()
             break;
         }
         case def::Kind::VScrollBar: {
-            auto *s = new QScrollBar(Qt::Vertical, parent);
+            auto *s = new ScrollBar(parent);
             s->setRange(c.min, c.max);
             s->setSingleStep(c.smallChange);
             s->setPageStep(c.largeChange);

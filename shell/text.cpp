@@ -22,6 +22,36 @@ QString familyFor(const QString &face)
     return families.value(face, "Liberation Sans");
 }
 
+// Letters that, as a rule, are wider together than `limit`: a word longer than
+// this is longer than its line.
+int probeLength(const QFontMetricsF &fm, qreal limit)
+{
+    return 8 + 4 * int(limit / qMax<qreal>(1.0, fm.averageCharWidth()));
+}
+
+// Letters from `from` on whose own advances add up to at most `limit` (kerning
+// is off, so they add up as the string's advance does). Stops at `to`.
+int lettersWithin(const QFontMetricsF &fm, const QString &s, int from, int to, qreal limit)
+{
+    qreal x = 0;
+    int i = from;
+    for (; i < to; ++i) {
+        x += fm.horizontalAdvance(s[i]);
+        if (x > limit) break;
+    }
+    return i - from;
+}
+
+// Whether s[from, to) is wider than `limit`. A word much longer than its line
+// is judged from its first letters alone, so that breaking a caption stays
+// linear in its length; other text is measured whole.
+bool widerThan(const QFontMetricsF &fm, const QString &s, int from, int to, qreal limit)
+{
+    const int probe = probeLength(fm, limit);
+    if (to - from > probe && lettersWithin(fm, s, from, from + probe, limit) < probe) return true;
+    return fm.horizontalAdvance(s.mid(from, to - from)) > limit;
+}
+
 }  // namespace
 
 void registerFonts()
@@ -68,6 +98,7 @@ QList<Line> layout(const QString &caption, const QFont &font, qreal width)
         if (paraEnd < 0) paraEnd = int(s.size());
         // Break one paragraph into lines.
         int pos = paraStart;
+        int wordStart = -1, wordEnd = -1;  // the word last scanned
         do {
             int lineEnd = pos;    // end of the text placed so far (exclusive)
             int i = pos;
@@ -76,14 +107,23 @@ QList<Line> layout(const QString &caption, const QFont &font, qreal width)
             lineEnd = i;
             bool placedWord = false;
             while (i < paraEnd) {
-                int wEnd = i;
-                while (wEnd < paraEnd && s[wEnd] != ' ') ++wEnd;
-                const qreal w = fm.horizontalAdvance(s.mid(pos, wEnd - pos));
-                if (w > width && placedWord) break;
-                if (w > width && !placedWord) {
-                    // A word longer than the line: cut it between letters.
-                    int cut = i + 1;
-                    while (cut < wEnd && fm.horizontalAdvance(s.mid(pos, cut + 1 - pos)) <= width) ++cut;
+                // A word cut over several lines is scanned to its end once.
+                if (i < wordStart || i >= wordEnd) {
+                    wordStart = wordEnd = i;
+                    while (wordEnd < paraEnd && s[wordEnd] != ' ') ++wordEnd;
+                }
+                const int wEnd = wordEnd;
+                const bool tooWide = widerThan(fm, s, pos, wEnd, width);
+                if (tooWide && placedWord) break;
+                if (tooWide && !placedWord) {
+                    // A word longer than the line: cut it between letters, at
+                    // the longest start that fits (at least one letter).
+                    int cut = pos + lettersWithin(fm, s, pos, wEnd, width);
+                    if (wEnd - pos <= probeLength(fm, width)) {  // measured whole, as drawn
+                        cut = pos;
+                        while (cut < wEnd && fm.horizontalAdvance(s.mid(pos, cut + 1 - pos)) <= width) ++cut;
+                    }
+                    cut = qMax(cut, i + 1);
                     lineEnd = cut;
                     i = cut;
                     placedWord = true;

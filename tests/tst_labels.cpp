@@ -42,6 +42,22 @@ private slots:
         }
     }
 
+    // A no-break space joins a number and its unit: the line breaks before the number.
+    void noBreakSpaceJoins()
+    {
+        const QFont f = text::qfont({});
+        const QFontMetricsF fm(f);
+        QCOMPARE(fm.horizontalAdvance(QChar(0x00A0)), fm.horizontalAdvance(' '));
+        const qreal width = fm.horizontalAdvance("відстань 5 к");  // "відстань 5" fits, "відстань 5 км" does not
+        auto lines = [&](const QString &caption) {
+            QStringList out;
+            for (const text::Line &l : text::layout(caption, f, width)) out << l.text;
+            return out;
+        };
+        QCOMPARE(lines("відстань 5 км"), QStringList({"відстань 5 ", "км"}));
+        QCOMPARE(lines("відстань 5\u00A0км"), QStringList({"відстань ", "5\u00A0км"}));
+    }
+
     void indentHasSixBlanksWidth()
     {
         const QFont f = text::qfont({});

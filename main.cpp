@@ -1,11 +1,19 @@
+#include "course/behaviours.h"
 #include "shell/registry.h"
+#include "shell/toolkit.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const shell::StartGuard guard;
+        app.emplace(argc, argv);
+    }
+    shell::installToolkitTranslation();
     QStringList faults;
     auto definitions = shell::Registry::embedded(&faults);
     if (!faults.isEmpty()) {
@@ -13,7 +21,12 @@ int main(int argc, char **argv)
         return 2;
     }
     shell::Registry registry(std::move(definitions));
-    QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    registry.show(QStringLiteral("astr"));
-    return app.exec();
+    if (registry.titleName().isEmpty()) {
+        std::fprintf(stderr, "content: exactly one screen must be visible at start\n");
+        return 2;
+    }
+    course::attachBehaviours(registry);
+    QObject::connect(&registry, &shell::Registry::ended, &*app, &QApplication::quit, Qt::QueuedConnection);
+    registry.show(registry.titleName());
+    return app->exec();
 }

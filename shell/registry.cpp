@@ -1,45 +1,58 @@
 #include "shell/registry.h"
 
+#include "shell/loader.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace shell {
 
-Registry::Registry(QMap<QString, def::Screen> definitions, QObject *parent)
-    : QObject(parent), defs_(std::move(definitions))
+Registry::Registry(QMap<QString, def::ScreenDefinition> definitions, QObject *parent)
+    : QObject(parent), defs_(std::move(definitions)),
+      destroyWatch_(std::make_unique<WindowDestroyWatch>([this](QWidget *w) {
+          for (const auto &[n, s] : screens_)
+              if (s->window() == w) return end();
+      }))
 {
 }
 
-Registry::~Registry() { qDeleteAll(screens_); }
+Registry::~Registry() = default;
 
-Screen *Registry::show(const QString &name)
+BuiltScreen *Registry::show(const QString &name)
 {
-    Screen *s = screens_.value(name);
+    BuiltScreen *s = built(name);
     const bool first = !s;
     if (first) {
         auto it = defs_.constFind(name);
         if (it == defs_.constEnd()) return nullptr;
-        s = new Screen(*it);
-        screens_.insert(name, s);
-        const QString self = name;
-        s->navigate = [this, self](const QString &target) { goTo(self, target); };
-        s->window()->onClose = [this] {
-            for (Screen *other : std::as_const(screens_)) other->window()->hide();
-            emit ended();
-        };
+        s = screens_.emplace(name, std::make_unique<BuiltScreen>(*it)).first->second.get();
+        connect(s->window(), &WindowWidget::closed, this, &Registry::end);
         if (QScreen *scr = QGuiApplication::primaryScreen()) {
             const QRect area = scr->availableGeometry();
-            s->window()->move(area.center() - QPoint(s->window()->width() / 2, s->window()->height() / 2));
+            s->window()->move(centredOn(area, s->window()->size()));
         }
+        emit screenBuilt(s);
     }
-    if (!s->window()->isVisible()) s->window()->show();
+    if (!s->window()->isVisible()) {
+        s->window()->show();
+        // The window in use takes the keyboard, also where the window manager
+        // does not hand the focus to new windows (a new window is mapped on top).
+        s->window()->activateWindow();
+    }
     if (first) s->focusFirst();
     return s;
 }
 
+void Registry::end()
+{
+    for (const auto &[n, s] : screens_) s->window()->hide();
+    emit ended();
+}
+
 void Registry::hide(const QString &name)
 {
-    if (Screen *s = screens_.value(name)) s->window()->hide();
+    if (BuiltScreen *s = built(name)) s->window()->hide();
 }
 
 void Registry::goTo(const QString &from, const QString &to)
@@ -48,18 +61,35 @@ void Registry::goTo(const QString &from, const QString &to)
     show(to);
 }
 
-Screen *Registry::built(const QString &name) const { return screens_.value(name); }
+BuiltScreen *Registry::built(const QString &name) const
+{
+    auto it = screens_.find(name);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
 
-QStringList Registry::builtNames() const { return screens_.keys(); }
+QStringList Registry::builtNames() const
+{
+    QStringList out;
+    for (const auto &[n, s] : screens_) out << n;
+    return out;
+}
 
 QString Registry::shownName() const
 {
-    for (auto it = screens_.begin(); it != screens_.end(); ++it)
-        if (it.value()->window()->isVisible()) return it.key();
+    for (const auto &[n, s] : screens_)
+        if (s->window()->isVisible()) return n;
     return {};
 }
 
-QMap<QString, def::Screen> Registry::embedded(QStringList *faults)
+QString Registry::titleName() const
+{
+    QStringList visible;
+    for (const def::ScreenDefinition &d : defs_)
+        if (d.visible) visible << d.name;
+    return visible.size() == 1 ? visible.first() : QString();
+}
+
+QMap<QString, def::ScreenDefinition> Registry::embedded(QStringList *faults)
 {
     return def::loadAll(QStringLiteral(":/content"), faults);
 }

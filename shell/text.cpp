@@ -8,36 +8,58 @@ namespace text {
 
 namespace {
 
-QString familyFor(const QString &face)
+// Letters that, as a rule, are wider together than `limit`: a word longer than
+// this is longer than its line.
+int probeLength(const QFontMetricsF &fm, qreal limit)
 {
-    static QHash<QString, QString> families;
-    if (families.isEmpty()) {
-        registerFonts();
-        families.insert("MS Sans Serif", "Liberation Sans");
-        families.insert("Arial", "Liberation Sans");
-        const QStringList z = QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(":/content/fonts/Z003-MediumItalic.otf"));
-        families.insert("Monotype Corsiva", z.isEmpty() ? QStringLiteral("Z003") : z.first());
+    return 8 + 4 * int(limit / qMax<qreal>(1.0, fm.averageCharWidth()));
+}
+
+// Letters from `from` on whose own advances add up to at most `limit` (kerning
+// is off, so they add up as the string's advance does). Stops at `to`.
+int lettersWithin(const QFontMetricsF &fm, const QString &s, int from, int to, qreal limit)
+{
+    qreal x = 0;
+    int i = from;
+    for (; i < to; ++i) {
+        x += fm.horizontalAdvance(s[i]);
+        if (x > limit) break;
     }
-    return families.value(face, "Liberation Sans");
+    return i - from;
+}
+
+// Whether s[from, to) is wider than `limit`. A word much longer than its line
+// is judged from its first letters alone, so that breaking a caption stays
+// linear in its length; other text is measured whole.
+bool widerThan(const QFontMetricsF &fm, const QString &s, int from, int to, qreal limit)
+{
+    const int probe = probeLength(fm, limit);
+    if (to - from > probe && lettersWithin(fm, s, from, from + probe, limit) < probe) return true;
+    return fm.horizontalAdvance(s.mid(from, to - from)) > limit;
 }
 
 }  // namespace
 
-void registerFonts()
+const QHash<QString, QString> &registerFonts()
 {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    for (const char *f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-                          "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf",
-                          "LiberationSerif-Bold.ttf", "LiberationSerif-BoldItalic.ttf", "Z003-MediumItalic.otf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/content/fonts/") + f);
+    static const QHash<QString, QString> families = [] {
+        QString corsiva = QStringLiteral("Z003");
+        for (const char *f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                              "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf",
+                              "LiberationSerif-Bold.ttf", "LiberationSerif-BoldItalic.ttf", "Z003-MediumItalic.otf"}) {
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/content/fonts/") + f);
+            const QStringList names = QFontDatabase::applicationFontFamilies(id);
+            if (QByteArray(f).startsWith("Z003") && !names.isEmpty()) corsiva = names.first();
+        }
+        return QHash<QString, QString>{
+            {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"}, {"Monotype Corsiva", corsiva}};
+    }();
+    return families;
 }
 
 QFont qfont(const def::FontSpec &font)
 {
-    QFont f(familyFor(font.name));
+    QFont f(registerFonts().value(font.name, QStringLiteral("Liberation Sans")));
     f.setPixelSize(qRound(font.size * 96.0 / 72.0));
     // Monotype Corsiva's bold is drawn by the medium calligraphic face itself.
     f.setWeight(font.bold && font.name != "Monotype Corsiva" ? QFont::Bold : QFont::Normal);
@@ -68,6 +90,7 @@ QList<Line> layout(const QString &caption, const QFont &font, qreal width)
         if (paraEnd < 0) paraEnd = int(s.size());
         // Break one paragraph into lines.
         int pos = paraStart;
+        int wordStart = -1, wordEnd = -1;  // the word last scanned
         do {
             int lineEnd = pos;    // end of the text placed so far (exclusive)
             int i = pos;
@@ -76,14 +99,23 @@ QList<Line> layout(const QString &caption, const QFont &font, qreal width)
             lineEnd = i;
             bool placedWord = false;
             while (i < paraEnd) {
-                int wEnd = i;
-                while (wEnd < paraEnd && s[wEnd] != ' ') ++wEnd;
-                const qreal w = fm.horizontalAdvance(s.mid(pos, wEnd - pos));
-                if (w > width && placedWord) break;
-                if (w > width && !placedWord) {
-                    // A word longer than the line: cut it between letters.
-                    int cut = i + 1;
-                    while (cut < wEnd && fm.horizontalAdvance(s.mid(pos, cut + 1 - pos)) <= width) ++cut;
+                // A word cut over several lines is scanned to its end once.
+                if (i < wordStart || i >= wordEnd) {
+                    wordStart = wordEnd = i;
+                    while (wordEnd < paraEnd && s[wordEnd] != ' ') ++wordEnd;
+                }
+                const int wEnd = wordEnd;
+                const bool tooWide = widerThan(fm, s, pos, wEnd, width);
+                if (tooWide && placedWord) break;
+                if (tooWide && !placedWord) {
+                    // A word longer than the line: cut it between letters, at
+                    // the longest start that fits (at least one letter).
+                    int cut = pos + lettersWithin(fm, s, pos, wEnd, width);
+                    if (wEnd - pos <= probeLength(fm, width)) {  // measured whole, as drawn
+                        cut = pos;
+                        while (cut < wEnd && fm.horizontalAdvance(s.mid(pos, cut + 1 - pos)) <= width) ++cut;
+                    }
+                    cut = qMax(cut, i + 1);
                     lineEnd = cut;
                     i = cut;
                     placedWord = true;

@@ -32,7 +32,7 @@ QRect pixelRect(const def::Control &c)
     return QRect(l, t, qMax(1, r - l), qMax(1, b - t));
 }
 
-WindowWidget::WindowWidget(const def::Screen &s) : back_(colourOr(s.backColor, buttonFace()))
+WindowWidget::WindowWidget(const def::ScreenDefinition &s) : back_(colourOr(s.backColor, buttonFace()))
 {
     setWindowTitle(s.caption);
     setObjectName(s.name);
@@ -44,7 +44,7 @@ WindowWidget::WindowWidget(const def::Screen &s) : back_(colourOr(s.backColor, b
 void WindowWidget::closeEvent(QCloseEvent *e)
 {
     e->accept();
-    if (onClose) onClose();
+    emit closed();
 }
 
 void WindowWidget::paintEvent(QPaintEvent *)
@@ -55,9 +55,8 @@ void WindowWidget::paintEvent(QPaintEvent *)
 
 FrameWidget::FrameWidget(const def::Control &c, const QFont &captionFont, QWidget *parent)
     : QWidget(parent), back_(colourOr(c.backColor, buttonFace())), fore_(colourOr(c.foreColor, buttonTextColour())),
-      caption_(c.caption), border_(c.borderStyle == 1), font_(captionFont)
+      caption_(c.caption), border_(c.border), font_(captionFont)
 {
-    setObjectName(c.name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -92,9 +91,8 @@ void FrameWidget::paintEvent(QPaintEvent *e)
 LabelWidget::LabelWidget(const def::Control &c, const def::FontSpec &font, QWidget *parent)
     : QWidget(parent), caption_(c.caption), spec_(font), font_(text::qfont(font)),
       back_(colourOr(c.backColor, buttonFace())), fore_(colourOr(c.foreColor, buttonTextColour())),
-      opaque_(c.backStyle == 1), centred_(c.alignment == 2)
+      opaque_(c.opaque), centred_(c.centred)
 {
-    setObjectName(c.key());
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -107,9 +105,12 @@ void LabelWidget::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::TextAntialiasing);
     const QFontMetricsF fm(font_);
     const qreal lh = text::lineHeight(spec_);
-    const QList<text::Line> lines = text::layout(caption_, font_, width());
+    if (layoutWidth_ != width()) {  // laid out once per width, not on every paint
+        lines_ = text::layout(caption_, font_, width());
+        layoutWidth_ = width();
+    }
     qreal y = 0;
-    for (const text::Line &l : lines) {
+    for (const text::Line &l : std::as_const(lines_)) {
         if (y >= height()) break;  // the rest lies below the label and is cut off
         const qreal x = centred_ ? (width() - l.width) / 2.0 : 0.0;
         p.drawText(QPointF(x, y + fm.ascent()), l.text);
@@ -132,7 +133,6 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent *e)
 PictureWidget::PictureWidget(const def::Control &c, QWidget *parent, const QString &root)
     : QWidget(parent), stretch_(c.stretch)
 {
-    setObjectName(c.name);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFile f(root + c.picture);

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "shell/definition.h"
+#include "shell/text.h"
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 class QPushButton;
 
@@ -15,8 +15,11 @@ namespace shell {
 class WindowWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit WindowWidget(const def::Screen &screen);
-    std::function<void()> onClose;
+    explicit WindowWidget(const def::ScreenDefinition &screen);
+
+signals:
+    // The pupil closed the window.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -26,6 +29,7 @@ private:
     QColor back_;
 };
 
+// A frame: its back colour, and unless borderless an etched border with the caption on it.
 class FrameWidget : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +48,8 @@ private:
     QFont font_;
 };
 
+// A label: its text broken into lines by the course's rule, left-aligned or
+// centred, on its back colour or transparent; a click is a press and release inside it.
 class LabelWidget : public QWidget {
     Q_OBJECT
 public:
@@ -67,8 +73,11 @@ private:
     bool opaque_;
     bool centred_;
     bool pressed_ = false;
+    QList<text::Line> lines_;
+    int layoutWidth_ = -1;
 };
 
+// A picture: the decoded JPEG at its own size from the top left, or stretched over the rectangle.
 class PictureWidget : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,5 @@
 // Start-up, the title screen, the contents screen and shutdown.
-#include "shell/fit.h"
+#include "checks/fit.h"
 #include "support/course.h"
 
 #include <QSignalSpy>
@@ -28,7 +28,7 @@ private slots:
     {
         QFETCH(bool, byKey);
         Course c;
-        shell::Screen *astr = c.open("astr");
+        shell::BuiltScreen *astr = c.open("astr");
         QWidget *button = astr->widget("Command1");
         QVERIFY(QTest::qWaitForWindowActive(astr->window()));
         QCOMPARE(QApplication::focusWidget(), button);
@@ -59,7 +59,14 @@ private slots:
         Course c;
         c.open("astr");
         QSignalSpy ended(&c.registry(), &shell::Registry::ended);
-        c.screen("astr")->window()->showMinimized();
+        QWidget *w = c.screen("astr")->window();
+        w->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(w->isMinimized());  // the platform did minimise it
+        QCOMPARE(ended.count(), 0);
+        w->showNormal();
+        QCoreApplication::processEvents();
+        QCOMPARE(c.shown(), QString("astr"));
         QCOMPARE(ended.count(), 0);
     }
 
@@ -81,7 +88,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         const def::Control *ctl = smist->definition().find(label);
         if (ctl->top + ctl->height > 6405) testing::scrollTo(smist->get<QScrollBar>("VScroll1"), 4000);
         QVERIFY(testing::clickControl(smist, label));
@@ -94,7 +101,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         QWidget *win = smist->window();
         // The heading does nothing.
         testing::clickControl(smist, "Label1");
@@ -113,7 +120,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         auto *bar = smist->get<QScrollBar>("VScroll1");
         QWidget *frame = smist->widget("Frame1");
         testing::clickArrow(bar, false);  // up at 0 changes nothing
@@ -138,7 +145,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         testing::scrollTo(smist->get<QScrollBar>("VScroll1"), 4000);
         QVERIFY(testing::clickControl(smist, "Label13"));
         QCOMPARE(c.shown(), QString("ev_zir"));
@@ -150,7 +157,7 @@ private slots:
     void longEntriesLineCounts()
     {
         Course c;
-        const def::Screen &smist = c.registry().definitions()["smist"];
+        const def::ScreenDefinition &smist = c.registry().definitions()["smist"];
         QMap<QString, int> expected{{"Label2", 6}, {"Label3", 3}, {"Label4", 2}, {"Label5", 5}};
         for (const fit::LabelFit &l : fit::labels(smist)) {
             if (expected.contains(l.label->name)) QCOMPARE(l.used, expected[l.label->name]);
@@ -161,7 +168,7 @@ private slots:
     void titleLabelsShowThePicture()
     {
         Course c;
-        shell::Screen *astr = c.open("astr");
+        shell::BuiltScreen *astr = c.open("astr");
         const QImage shot = astr->window()->grab().toImage();
         for (const char *name : {"Label1", "Label2"}) {
             const QRect r = astr->widget(name)->geometry();

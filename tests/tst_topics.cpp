@@ -85,7 +85,6 @@ const QList<Keys> &answerKeys()
               {5, 3, {0, 2, 1}, 4680}, {6, 1, {0, 2, 3}, 5520}, {7, 3, {0, 2, 1}, 6600}, {8, 3, {0, 2, 1}, 7440},
               {9, 2, {0, 3, 1}, 8640}, {10, 3, {0, 2, 1}, 9600}, {11, 2, {0, 3, 1}, 10560}, {12, 1, {0, 3, 2}, 11760}}},
         };
-        k[2].rows[8].wrongWord = QStringLiteral("направильно");  // kepler question 9's own wrong-answer word
         return k;
     }();
     return keys;

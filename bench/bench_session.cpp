@@ -201,7 +201,6 @@ int main(int argc, char **argv)
     for (int i = route.size() - 1; i > 1; --i) move(route[i], route[i - 1], again);
     for (int i = 2; i < route.size(); ++i) move(route[i - 1], route[i], again);
     settle(200);
-
     qint64 pictures = 0;
     int pictureCount = 0;
     for (const QString &name : registry.builtNames())
@@ -210,6 +209,21 @@ int main(int argc, char **argv)
             ++pictureCount;
         }
     const long peak = selfKiB("VmHWM:"), rss = selfKiB("VmRSS:");
+    const long anon = selfKiB("RssAnon:"), files = selfKiB("RssFile:"), shared = selfKiB("RssShmem:");
+
+    // What the X server shows is what the screen's widgets draw.
+    const shell::Screen *last = registry.built(route.last());
+    const QRect g = last->window()->geometry();
+    const QImage drawn = last->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<std::uint32_t> shown = xwatch::Watcher().pixels({g.x(), g.y(), g.width(), g.height()});
+    long differ = shown.empty() ? -1 : 0;
+    for (int y = 0; differ >= 0 && y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            if ((drawn.pixel(x, y) & 0xffffff) != shown[size_t(y) * g.width() + x]) ++differ;
+    if (differ != 0) {
+        std::fprintf(stderr, "bench_session: the screen shown differs from its widgets in %ld pixels\n", differ);
+        return 1;
+    }
 
     std::vector<double> emptyPeaks;
     for (int i = 0; i < 3; ++i) emptyPeaks.push_back(emptyWindowPeakKiB(empty));
@@ -219,8 +233,9 @@ int main(int argc, char **argv)
     report("first visit (builds)", first);
     report("revisit", again);
     std::printf("memory after all %lld screens:\n", static_cast<long long>(registry.builtNames().size()));
-    std::printf("  course peak %.1f MiB (resident now %.1f MiB; decoded pictures %.1f MiB in %d)\n", peak / 1024.0,
-                rss / 1024.0, pictures / 1048576.0, pictureCount);
+    std::printf("  course peak %.1f MiB; resident now %.1f MiB: %.1f anonymous, %.1f mapped files, %.1f shared\n",
+                peak / 1024.0, rss / 1024.0, anon / 1024.0, files / 1024.0, shared / 1024.0);
+    std::printf("  of it decoded pictures %.1f MiB (%d)\n", pictures / 1048576.0, pictureCount);
     std::printf("  empty window peak %.1f MiB\n", emptyPeak / 1024.0);
     std::printf("  ratio %.2f\n", peak / emptyPeak);
     return 0;

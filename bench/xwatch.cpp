@@ -93,6 +93,21 @@ void Watcher::drain()
     }
 }
 
+std::vector<std::uint32_t> Watcher::pixels(const Rect &r)
+{
+    std::vector<std::uint32_t> out;
+    xcb_get_image_reply_t *img = xcb_get_image_reply(
+        c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, r.x, r.y, r.w, r.h, ~0u), nullptr);
+    if (!img) return out;
+    // A 24-bit depth screen sends 32 bits a pixel, one row after another.
+    const int n = xcb_get_image_data_length(img) / 4;
+    const auto *p = reinterpret_cast<const std::uint32_t *>(xcb_get_image_data(img));
+    if (n == r.w * r.h)
+        for (int i = 0; i < n; ++i) out.push_back(p[i] & 0xffffff);
+    free(img);
+    return out;
+}
+
 void FirstFrame::feed(const Event &e)
 {
     auto known = std::find_if(windows_.begin(), windows_.end(), [&](const Known &k) { return k.id == e.window; });

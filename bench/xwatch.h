@@ -40,6 +40,8 @@ public:
     std::optional<Event> next(double deadlineMs);
     // Drops what has arrived so far.
     void drain();
+    // The screen's pixels in `r` (root coordinates), 0xRRGGBB each, row by row.
+    std::vector<std::uint32_t> pixels(const Rect &r);
 
 private:
     xcb_connection_t *c_ = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/registry.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,9 +15,18 @@ Registry::~Registry() { qDeleteAll(screens_); }
 
 Screen *Registry::show(const QString &name)
 {
+    const bool first = !screens_.contains(name);
+    Screen *s = prepare(name);
+    if (!s) return nullptr;
+    if (!s->window()->isVisible()) s->window()->show();
+    if (first) s->focusFirst();
+    return s;
+}
+
+Screen *Registry::prepare(const QString &name)
+{
     Screen *s = screens_.value(name);
-    const bool first = !s;
-    if (first) {
+    if (!s) {
         auto it = defs_.constFind(name);
         if (it == defs_.constEnd()) return nullptr;
         s = new Screen(*it);
@@ -32,20 +42,31 @@ Screen *Registry::show(const QString &name)
             s->window()->move(area.center() - QPoint(s->window()->width() / 2, s->window()->height() / 2));
         }
     }
-    if (!s->window()->isVisible()) s->window()->show();
-    if (first) s->focusFirst();
+    // Polished, with its native window made, the window only needs mapping.
+    s->window()->ensurePolished();
+    s->window()->winId();
     return s;
 }
 
 void Registry::hide(const QString &name)
 {
-    if (Screen *s = screens_.value(name)) s->window()->hide();
+    Screen *s = screens_.value(name);
+    if (!s) return;
+    s->window()->hide();
+    // A window is drawn whole each time it is shown again, so a hidden one
+    // keeps no pixels: its backing store shrinks until then.
+    if (QBackingStore *store = s->window()->backingStore()) store->resize(QSize(1, 1));
 }
 
 void Registry::goTo(const QString &from, const QString &to)
 {
+    // The target is built before the one hides, so that no screen shows for
+    // no longer than a map and a paint.
+    const bool first = !screens_.contains(to);
+    prepare(to);
     hide(from);
-    show(to);
+    Screen *s = show(to);
+    if (first && s) s->focusFirst();
 }
 
 Screen *Registry::built(const QString &name) const { return screens_.value(name); }

@@ -35,6 +35,9 @@ signals:
     void ended();
 
 private:
+    // Builds a screen if needed and makes its native window, still hidden.
+    Screen *prepare(const QString &name);
+
     QMap<QString, def::Screen> defs_;
     QMap<QString, Screen *> screens_;
 };

@@ -42,6 +42,37 @@ private slots:
         for (const def::Control &ctl : c.screen("smist")->definition().controls) QVERIFY(ctl.go != "astr");
     }
 
+    // A move builds its target, with a native window, before the one it leaves
+    // hides, and shows it only after.
+    void targetReadyBeforeTheOneHides()
+    {
+        Course c;
+        c.open("astr");
+        struct OnHide : QObject {
+            Course *course;
+            bool seen = false, built = false, native = false, shownEarly = false;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() != QEvent::Hide || seen) return false;
+                seen = true;
+                if (shell::Screen *s = course->screen("smist")) {
+                    built = true;
+                    native = s->window()->windowHandle() && s->window()->windowHandle()->handle();
+                    shownEarly = s->window()->isVisible();
+                }
+                return false;
+            }
+        } probe;
+        probe.course = &c;
+        c.screen("astr")->window()->installEventFilter(&probe);
+        c.registry().goTo("astr", "smist");
+        QVERIFY(probe.seen);
+        QVERIFY(probe.built);
+        QVERIFY(probe.native);
+        QVERIFY(!probe.shownEarly);
+        QCOMPARE(c.shown(), QString("smist"));
+    }
+
     void closingTheShownWindowEnds()
     {
         Course c;

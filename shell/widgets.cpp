@@ -107,9 +107,13 @@ void LabelWidget::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::TextAntialiasing);
     const QFontMetricsF fm(font_);
     const qreal lh = text::lineHeight(spec_);
-    const QList<text::Line> lines = text::layout(caption_, font_, width());
+    // The caption, font and width hardly change: break the lines once.
+    if (linesWidth_ != width()) {
+        lines_ = text::layout(caption_, font_, width());
+        linesWidth_ = width();
+    }
     qreal y = 0;
-    for (const text::Line &l : lines) {
+    for (const text::Line &l : std::as_const(lines_)) {
         if (y >= height()) break;  // the rest lies below the label and is cut off
         const qreal x = centred_ ? (width() - l.width) / 2.0 : 0.0;
         p.drawText(QPointF(x, y + fm.ascent()), l.text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/definition.h"
+#include "shell/text.h"
 
 #include <QImage>
 #include <QWidget>
@@ -67,6 +68,8 @@ private:
     bool opaque_;
     bool centred_;
     bool pressed_ = false;
+    QList<text::Line> lines_;  // laid out at linesWidth_
+    int linesWidth_ = -1;
 };
 
 class PictureWidget : public QWidget {

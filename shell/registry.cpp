@@ -63,7 +63,8 @@ void Registry::goTo(const QString &from, const QString &to)
     // The target is built before the one hides, so that no screen shows for
     // no longer than a map and a paint.
     const bool first = !screens_.contains(to);
-    prepare(to);
+    if (Screen *s = prepare(to))
+        for (PictureWidget *p : s->window()->findChildren<PictureWidget *>()) p->image();  // decoded
     hide(from);
     Screen *s = show(to);
     if (first && s) s->focusFirst();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace shell {
 
@@ -141,9 +142,21 @@ PictureWidget::PictureWidget(const def::Control &c, QWidget *parent, const QStri
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFile f(root + c.picture);
     if (f.open(QIODevice::ReadOnly)) {
-        image_ = QImage::fromData(f.readAll(), "JPEG").convertToFormat(QImage::Format_RGB32);
         ++decodes;
+        // Decoded on a worker, while the rest of the screen is built and shown.
+        decoding_ = QtConcurrent::run([bytes = f.readAll()] {
+            return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+        });
     }
+}
+
+const QImage &PictureWidget::image() const
+{
+    if (decoding_.isValid()) {
+        image_ = decoding_.result();
+        decoding_ = {};
+    }
+    return image_;
 }
 
 int PictureWidget::decodeCount() { return decodes; }
@@ -151,16 +164,17 @@ int PictureWidget::decodeCount() { return decodes; }
 void PictureWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (image_.isNull()) {
+    const QImage &img = image();
+    if (img.isNull()) {
         p.fillRect(rect(), Qt::black);
         return;
     }
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), image_);
+        p.drawImage(rect(), img);
     } else {
         p.fillRect(rect(), Qt::black);
-        p.drawImage(QPoint(0, 0), image_);
+        p.drawImage(QPoint(0, 0), img);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shell/definition.h"
 #include "shell/text.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -77,7 +78,8 @@ class PictureWidget : public QWidget {
 public:
     // Decodes the picture once, from root + the control's Picture path.
     PictureWidget(const def::Control &c, QWidget *parent, const QString &root = QStringLiteral(":/content/"));
-    const QImage &image() const { return image_; }
+    // The decoded picture; waits for the decode should it still run.
+    const QImage &image() const;
     bool stretched() const { return stretch_; }
     // How many pictures have been decoded in this run.
     static int decodeCount();
@@ -86,7 +88,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QImage image_;
+    mutable QFuture<QImage> decoding_;
+    mutable QImage image_;
     bool stretch_;
 };
 

@@ -1,3 +1,4 @@
+#include "shell/icon.h"
 #include "shell/registry.h"
 
 #include <QApplication>
@@ -14,6 +15,6 @@ int main(int argc, char **argv)
     }
     shell::Registry registry(std::move(definitions));
     QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    registry.show(QStringLiteral("astr"));
+    shell::setWindowIconAfterFirstFrame(registry.show(QStringLiteral("astr"))->window());
     return app.exec();
 }

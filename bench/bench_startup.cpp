@@ -5,6 +5,7 @@
 // root window, see xwatch.h), so the program is measured as a pupil starts it.
 //
 //   bench_startup COURSE EMPTY [RUNS]      (DISPLAY names the server)
+//   bench_startup PROGRAM                  one launch of PROGRAM, its time printed
 #include "xwatch.h"
 
 #include <algorithm>
@@ -50,8 +51,19 @@ Run start(xwatch::Watcher &x, const std::string &exe)
 
 int main(int argc, char **argv)
 {
+    if (argc == 2) {
+        try {
+            xwatch::Watcher x;
+            const Run r = start(x, argv[1]);
+            std::printf("%.1f ms to the first painted frame\n", r.painted);
+            return 0;
+        } catch (const std::exception &ex) {
+            std::fprintf(stderr, "bench_startup: %s\n", ex.what());
+            return 1;
+        }
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s COURSE EMPTY [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s COURSE EMPTY [RUNS] | %s PROGRAM\n", argv[0], argv[0]);
         return 2;
     }
     const std::string course = argv[1], empty = argv[2];

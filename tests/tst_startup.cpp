@@ -1,5 +1,6 @@
 // Start-up, the title screen, the contents screen and shutdown.
 #include "shell/fit.h"
+#include "shell/icon.h"
 #include "support/course.h"
 
 #include <QSignalSpy>
@@ -71,6 +72,21 @@ private slots:
         QVERIFY(probe.native);
         QVERIFY(!probe.shownEarly);
         QCOMPARE(c.shown(), QString("smist"));
+    }
+
+    // The window icon holds every size embedded, once the first frame is out.
+    void windowIconAfterTheFirstFrame()
+    {
+        QList<QSize> painted;
+        for (int n : {16, 24, 32, 48, 64, 128, 256})
+            if (QFile::exists(QStringLiteral(SOURCE_DIR "/content/icons/%1.png").arg(n))) painted << QSize(n, n);
+        QCOMPARE(shell::courseIcon().availableSizes(), painted);
+        Course c;
+        shell::Screen *title = c.open("astr");
+        QApplication::setWindowIcon(QIcon());
+        shell::setWindowIconAfterFirstFrame(title->window());
+        QVERIFY(QTest::qWaitForWindowExposed(title->window()));
+        QTRY_COMPARE(QApplication::windowIcon().availableSizes(), painted);
     }
 
     void closingTheShownWindowEnds()

@@ -143,9 +143,10 @@ PictureWidget::PictureWidget(const def::Control &c, QWidget *parent, const QStri
     QFile f(root + c.picture);
     if (f.open(QIODevice::ReadOnly)) {
         ++decodes;
-        // Decoded on a worker, while the rest of the screen is built and shown.
+        // Decoded on a worker, while the rest of the screen is built and shown;
+        // kept in three bytes a pixel, a quarter less than the decoder's four.
         decoding_ = QtConcurrent::run([bytes = f.readAll()] {
-            return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+            return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB888);
         });
     }
 }

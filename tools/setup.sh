@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           libtomlplusplus-dev libjpeg-dev libhunspell-dev hunspell-uk
-          libbenchmark-dev xvfb libxcb1-dev libxcb-damage0-dev)
+          libbenchmark-dev xvfb libxcb1-dev libxcb-damage0-dev
+          desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,3 +1,4 @@
+#include "course/behaviours.h"
 #include "shell/icon.h"
 #include "shell/registry.h"
 
@@ -14,7 +15,12 @@ int main(int argc, char **argv)
         return 2;
     }
     shell::Registry registry(std::move(definitions));
+    if (registry.titleName().isEmpty()) {
+        std::fprintf(stderr, "content: exactly one screen must be visible at start\n");
+        return 2;
+    }
+    course::attachBehaviours(registry);
     QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    shell::setWindowIconAfterFirstFrame(registry.show(QStringLiteral("astr"))->window());
+    shell::setWindowIconAfterFirstFrame(registry.show(registry.titleName())->window());
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the course (installing what it needs) and runs every test offscreen.
+# Builds the course with its tests (installing what they need) and runs every test offscreen.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash tools/setup.sh
+bash tools/setup.sh -DBUILD_TESTING=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

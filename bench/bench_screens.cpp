@@ -1,5 +1,6 @@
 // Building a screen from its definition (decoding its pictures), and
 // redrawing a page after a scroll step. Run: build/bench/bench_screens
+#include "behaviour/scrolling.h"
 #include "shell/registry.h"
 
 #include <QApplication>
@@ -8,9 +9,9 @@
 
 namespace {
 
-const QMap<QString, def::Screen> &definitions()
+const QMap<QString, def::ScreenDefinition> &definitions()
 {
-    static const QMap<QString, def::Screen> defs = [] {
+    static const QMap<QString, def::ScreenDefinition> defs = [] {
         QStringList faults;
         return shell::Registry::embedded(&faults);
     }();
@@ -20,14 +21,15 @@ const QMap<QString, def::Screen> &definitions()
 void BM_BuildScreen(benchmark::State &state, const char *name)
 {
     for (auto _ : state) {
-        shell::Screen s(definitions()[name]);
+        shell::BuiltScreen s(definitions()[name]);
         benchmark::DoNotOptimize(s.window());
     }
 }
 
 void BM_ScrollAndRedraw(benchmark::State &state, const char *name)
 {
-    shell::Screen s(definitions()[name]);
+    shell::BuiltScreen s(definitions()[name]);
+    behaviour::attachScrolling(s);
     s.window()->show();
     const QString barName = s.definition().topic ? s.definition().topic->firstBar : QStringLiteral("VScroll1");
     auto *bar = s.get<QScrollBar>(barName);

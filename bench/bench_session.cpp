@@ -6,6 +6,7 @@
 // window's started beside it.
 //
 //   bench_session EMPTY      (DISPLAY names the server)
+#include "course/behaviours.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
 #include "xwatch.h"
@@ -170,11 +171,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(faults.join('\n')));
         return 1;
     }
+    course::attachBehaviours(registry);
     // Course order: the visible title screen, the contents screen, the topics.
     QString title;
     QMap<int, QString> topics;
     QString contents;
-    for (const def::Screen &s : registry.definitions()) {
+    for (const def::ScreenDefinition &s : registry.definitions()) {
         if (s.visible) title = s.name;
         else if (s.topic) topics.insert(s.topic->number, s.name);
         else contents = s.name;
@@ -183,7 +185,7 @@ int main(int argc, char **argv)
     route += topics.values();
 
     size_t mark = rec.size();
-    shell::Screen *s = registry.show(title);
+    shell::BuiltScreen *s = registry.show(title);
     await(rec, mark, 0, s->window()->winId(), s->window()->geometry());
     settle(50);
 
@@ -192,7 +194,7 @@ int main(int argc, char **argv)
         const WId fromId = registry.built(from)->window()->winId();
         const size_t m = rec.size();
         registry.goTo(from, to);
-        shell::Screen *t = registry.built(to);
+        shell::BuiltScreen *t = registry.built(to);
         into.push_back(await(rec, m, fromId, t->window()->winId(), t->window()->geometry()));
         settle(30);
     };
@@ -212,7 +214,7 @@ int main(int argc, char **argv)
     const long anon = selfKiB("RssAnon:"), files = selfKiB("RssFile:"), shared = selfKiB("RssShmem:");
 
     // What the X server shows is what the screen's widgets draw.
-    const shell::Screen *last = registry.built(route.last());
+    const shell::BuiltScreen *last = registry.built(route.last());
     const QRect g = last->window()->geometry();
     const QImage drawn = last->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::vector<std::uint32_t> shown = xwatch::Watcher().pixels({g.x(), g.y(), g.width(), g.height()});

@@ -1,17 +1,16 @@
-// Screen definitions: the window and the tree of its controls, as loaded
-// from the embedded TOML files under content/<screen>/screen.toml.
+// Screen definitions: the window and the tree of its controls, as the loader
+// reads them from content/<screen>/screen.toml. Plain data, no file format.
 #pragma once
 
 #include <QColor>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace def {
 
-enum class Kind { Form, Frame, Label, CommandButton, OptionButton, VScrollBar, Image, Equation };
+enum class Kind { Frame, Label, CommandButton, OptionButton, VScrollBar, Image, Equation };
 
 QString kindName(Kind k);
 std::optional<Kind> kindFromName(const QString &name);
@@ -31,9 +30,6 @@ struct FontSpec {
     bool operator==(const FontSpec &o) const = default;
 };
 
-// Default colours: the platform's button face and button text.
-enum class SystemColour { ButtonFace, ButtonText };
-
 struct Control {
     Kind kind = Kind::Label;
     QString name;
@@ -46,9 +42,9 @@ struct Control {
     bool visible = true;
     std::optional<Colour> backColor;  // unset: button face
     std::optional<Colour> foreColor;  // unset: button text
-    int backStyle = 1;                // 1 opaque, 0 transparent
-    int alignment = 0;                // 0 left, 2 centred
-    int borderStyle = 1;              // 1 border with caption, 0 neither
+    bool opaque = true;               // a label fills its rectangle with its back colour
+    bool centred = false;             // a label's lines are centred, not left-aligned
+    bool border = true;               // a frame draws its etched border and caption
     std::optional<FontSpec> font;     // unset: the window's font
     int min = 0, max = 32767, smallChange = 1, largeChange = 1;
     bool stretch = false;
@@ -60,7 +56,7 @@ struct Control {
     QString go;     // screen that a click opens
     QString moves;  // frame that a scroll bar moves
 
-    QString key() const;  // name, with [index] for array elements
+    QString key() const;  // name, with (index) for array elements
 };
 
 // Role table of a topic screen; empty strings for roles the screen lacks.
@@ -71,6 +67,16 @@ struct TopicRoles {
     Colour theoryColour{0xFFC0C0}, testColour{0xFF80FF};
 };
 
+// One role of the table: its key in the definition's [topic] table, where it
+// is kept, the kind of control it names, and whether every topic has it.
+struct Role {
+    const char *key;
+    QString TopicRoles::*member;
+    Kind kind;
+    bool required;
+};
+const QList<Role> &roles();
+
 // One self-test question: its answer key and the index tied to each wrong-answer label.
 struct Question {
     int number = 0;
@@ -78,7 +84,12 @@ struct Question {
     QList<int> wrong;  // indexes tied to nepr<t><q>1..3
 };
 
-struct Screen {
+// The option array of question q, and the feedback labels of question q on topic t.
+QString optionArrayName(int question);
+QString rightLabelName(int topic, int question);
+QString wrongLabelName(int topic, int question, int k);
+
+struct ScreenDefinition {
     QString file;  // where the definition came from, for messages
     QString name;
     QString caption;
@@ -94,25 +105,6 @@ struct Screen {
     QList<const Control *> childrenOf(const QString &parent) const;  // empty parent: the window's
     QList<const Control *> array(const QString &name) const;
 };
-
-// Feedback label names of question q on topic t.
-QString rightLabelName(int topic, int question);
-QString wrongLabelName(int topic, int question, int k);
-
-struct LoadError {
-    QString message;  // "file: control: fault"
-};
-
-// Parses one definition. On a fault returns nullopt and sets error.
-std::optional<Screen> parse(const QString &file, const QByteArray &toml, LoadError *error);
-
-// Checks the targets of one screen against all screens (go targets, roles, questions).
-// Pictures are looked for below root.
-QStringList crossCheck(const Screen &screen, const QMap<QString, Screen> &all, const QString &root);
-
-// Loads every screen below a resource or file directory (one folder per screen,
-// each with screen.toml). Returns all faults found; the map holds the good ones.
-QMap<QString, Screen> loadAll(const QString &root, QStringList *faults);
 
 inline constexpr int kTwipsPerPixel = 15;
 inline int px(int twips)

@@ -1,6 +1,7 @@
 #include "shell/formula.h"
 
-#include <QFile>
+#include "shell/text.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -45,7 +46,7 @@ class Parser {
 public:
     explicit Parser(const QString &s) : s_(s) {}
 
-    Row parse()
+    Row readAll()
     {
         Row r = row();
         if (ok() && pos_ < s_.size()) fail(QStringLiteral("unbalanced brace"), pos_);  // a stray '}'
@@ -180,19 +181,7 @@ private:
 // whole pixels or not, has the same shapes and proportions.
 constexpr int kRefPx = 1200;
 
-void ensureFonts()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    if (QFontDatabase::families().contains(QString::fromLatin1(kFamily))
-        && QFontDatabase::styles(QString::fromLatin1(kFamily)).contains(QStringLiteral("Italic")))
-        return;
-    for (const char *f : {"LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf"}) {
-        const QString path = QStringLiteral(":/content/fonts/") + QString::fromLatin1(f);
-        if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-    }
-}
+void ensureFonts() { text::registerFonts(); }
 
 struct Face {
     QFont font;
@@ -604,7 +593,7 @@ Box layoutRow(const Row &row, const Ctx &ctx)
 QString check(const QString &notation)
 {
     Parser p(notation);
-    p.parse();
+    p.readAll();
     return p.fault();
 }
 
@@ -624,7 +613,7 @@ Layout typeset(const QString &notation, qreal fullSizePx)
     l.marginX = kMarginX * fullSizePx;
     l.marginY = kMarginY * fullSizePx;
     Parser parser(notation);
-    const Row row = parser.parse();
+    const Row row = parser.readAll();
     l.fault = parser.fault();
     if (!l.fault.isEmpty()) {
         l.size = QSizeF(2 * l.marginX, 2 * l.marginY);
@@ -672,25 +661,25 @@ void paint(QPainter &p, const Layout &layout, const QRectF &target, const QColor
 
 }  // namespace formula
 
-FormulaView::FormulaView(const QString &notation, QWidget *parent)
+shell::FormulaView::FormulaView(const QString &notation, QWidget *parent)
     : QWidget(parent), layout_(formula::typeset(notation))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void FormulaView::setColor(const QColor &c)
+void shell::FormulaView::setColor(const QColor &c)
 {
     color_ = c;
     update();
 }
 
-QSize FormulaView::sizeHint() const
+QSize shell::FormulaView::sizeHint() const
 {
     return QSize(qCeil(layout_.size.width()), qCeil(layout_.size.height()));
 }
 
-void FormulaView::paintEvent(QPaintEvent *)
+void shell::FormulaView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     formula::paint(p, layout_, QRectF(rect()), color_);

@@ -1,16 +1,7 @@
 // The course's own formula drawer: a small linear notation, typeset in the
 // serif stand-in (Liberation Serif) and mapped onto a formula element's rectangle.
 //
-// Notation (UTF-8 text):
-//   plain characters   drawn as they are; Latin and Greek letters italic, the rest
-//                      upright; '-' is drawn as the minus sign U+2212; a blank is a
-//                      word space
-//   ^x  ^{...}         superscript;  _x  _{...}  subscript (7/12 of the base size);
-//                      both may follow one base (T_1^2), stacked at the same x
-//   \frac{a}{b}        stacked fraction, bar on the math axis
-//   \slash{a}{b}       a raised, b lowered, a long oblique stroke between them
-//   \rm{...} \it{...}  forced upright / italic
-//   \\ \{ \} \^ \_     the literal characters
+// The notation is described in content/README.md, "Formula notation".
 #pragma once
 
 #include <QColor>
@@ -89,6 +80,8 @@ void paint(QPainter &p, const Layout &layout, const QRectF &target, const QColor
 
 }  // namespace formula
 
+namespace shell {
+
 // A formula element on a screen: displayed only, no focus, no mouse, no background.
 class FormulaView : public QWidget {
     Q_OBJECT
@@ -107,3 +100,5 @@ private:
     formula::Layout layout_;
     QColor color_ = Qt::black;
 };
+
+}  // namespace shell

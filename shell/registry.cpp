@@ -1,46 +1,46 @@
 #include "shell/registry.h"
 
+#include "shell/loader.h"
+
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace shell {
 
-Registry::Registry(QMap<QString, def::Screen> definitions, QObject *parent)
+Registry::Registry(QMap<QString, def::ScreenDefinition> definitions, QObject *parent)
     : QObject(parent), defs_(std::move(definitions))
 {
 }
 
-Registry::~Registry() { qDeleteAll(screens_); }
+Registry::~Registry() = default;
 
-Screen *Registry::show(const QString &name)
+BuiltScreen *Registry::show(const QString &name)
 {
     const bool first = !screens_.contains(name);
-    Screen *s = prepare(name);
+    BuiltScreen *s = prepare(name);
     if (!s) return nullptr;
     if (!s->window()->isVisible()) s->window()->show();
     if (first) s->focusFirst();
     return s;
 }
 
-Screen *Registry::prepare(const QString &name)
+BuiltScreen *Registry::prepare(const QString &name)
 {
-    Screen *s = screens_.value(name);
+    BuiltScreen *s = built(name);
     if (!s) {
         auto it = defs_.constFind(name);
         if (it == defs_.constEnd()) return nullptr;
-        s = new Screen(*it);
-        screens_.insert(name, s);
-        const QString self = name;
-        s->navigate = [this, self](const QString &target) { goTo(self, target); };
-        s->window()->onClose = [this] {
-            for (Screen *other : std::as_const(screens_)) other->window()->hide();
+        s = screens_.emplace(name, std::make_unique<BuiltScreen>(*it)).first->second.get();
+        connect(s->window(), &WindowWidget::closed, this, [this] {
+            for (const auto &[n, other] : screens_) other->window()->hide();
             emit ended();
-        };
+        });
         if (QScreen *scr = QGuiApplication::primaryScreen()) {
             const QRect area = scr->availableGeometry();
             s->window()->move(area.center() - QPoint(s->window()->width() / 2, s->window()->height() / 2));
         }
+        emit screenBuilt(s);
     }
     // Polished, with its native window made, the window only needs mapping.
     s->window()->ensurePolished();
@@ -50,7 +50,7 @@ Screen *Registry::prepare(const QString &name)
 
 void Registry::hide(const QString &name)
 {
-    Screen *s = screens_.value(name);
+    BuiltScreen *s = built(name);
     if (!s) return;
     s->window()->hide();
     // A window is drawn whole each time it is shown again, so a hidden one
@@ -63,25 +63,42 @@ void Registry::goTo(const QString &from, const QString &to)
     // The target is built before the one hides, so that no screen shows for
     // no longer than a map and a paint.
     const bool first = !screens_.contains(to);
-    if (Screen *s = prepare(to))
+    if (BuiltScreen *s = prepare(to))
         for (PictureWidget *p : s->window()->findChildren<PictureWidget *>()) p->image();  // decoded
     hide(from);
-    Screen *s = show(to);
+    BuiltScreen *s = show(to);
     if (first && s) s->focusFirst();
 }
 
-Screen *Registry::built(const QString &name) const { return screens_.value(name); }
+BuiltScreen *Registry::built(const QString &name) const
+{
+    auto it = screens_.find(name);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
 
-QStringList Registry::builtNames() const { return screens_.keys(); }
+QStringList Registry::builtNames() const
+{
+    QStringList out;
+    for (const auto &[n, s] : screens_) out << n;
+    return out;
+}
 
 QString Registry::shownName() const
 {
-    for (auto it = screens_.begin(); it != screens_.end(); ++it)
-        if (it.value()->window()->isVisible()) return it.key();
+    for (const auto &[n, s] : screens_)
+        if (s->window()->isVisible()) return n;
     return {};
 }
 
-QMap<QString, def::Screen> Registry::embedded(QStringList *faults)
+QString Registry::titleName() const
+{
+    QStringList visible;
+    for (const def::ScreenDefinition &d : defs_)
+        if (d.visible) visible << d.name;
+    return visible.size() == 1 ? visible.first() : QString();
+}
+
+QMap<QString, def::ScreenDefinition> Registry::embedded(QStringList *faults)
 {
     return def::loadAll(QStringLiteral(":/content"), faults);
 }

@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <map>
 #include <memory>
 
 namespace shell {
@@ -13,33 +14,37 @@ namespace shell {
 class Registry : public QObject {
     Q_OBJECT
 public:
-    explicit Registry(QMap<QString, def::Screen> definitions, QObject *parent = nullptr);
+    explicit Registry(QMap<QString, def::ScreenDefinition> definitions, QObject *parent = nullptr);
     ~Registry() override;
 
     // Shows a screen, building it first if needed.
-    Screen *show(const QString &name);
+    BuiltScreen *show(const QString &name);
     void hide(const QString &name);
     // Hides `from`, then shows `to`.
     void goTo(const QString &from, const QString &to);
 
-    Screen *built(const QString &name) const;
+    BuiltScreen *built(const QString &name) const;
     QStringList builtNames() const;
     QString shownName() const;  // the screen whose window is visible, if any
-    const QMap<QString, def::Screen> &definitions() const { return defs_; }
+    const QMap<QString, def::ScreenDefinition> &definitions() const { return defs_; }
+    // The title screen: the one definition whose window is visible at start; empty unless exactly one is.
+    QString titleName() const;
 
     // The embedded definitions, validated; faults lists every problem found.
-    static QMap<QString, def::Screen> embedded(QStringList *faults);
+    static QMap<QString, def::ScreenDefinition> embedded(QStringList *faults);
 
 signals:
+    // A screen was built and is about to be shown for the first time.
+    void screenBuilt(shell::BuiltScreen *screen);
     // The shown window was closed: the run is over.
     void ended();
 
 private:
     // Builds a screen if needed and makes its native window, still hidden.
-    Screen *prepare(const QString &name);
+    BuiltScreen *prepare(const QString &name);
 
-    QMap<QString, def::Screen> defs_;
-    QMap<QString, Screen *> screens_;
+    QMap<QString, def::ScreenDefinition> defs_;
+    std::map<QString, std::unique_ptr<BuiltScreen>> screens_;
 };
 
 }  // namespace shell

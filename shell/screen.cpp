@@ -1,10 +1,9 @@
 #include "shell/screen.h"
 
-#include "selftest/clickrule.h"
 #include "shell/formula.h"
 #include "shell/text.h"
-#include "topic/views.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,11 +36,14 @@ protected:
 
 }  // namespace
 
-Screen::Screen(const def::Screen &definition) : def_(definition) { build(); }
+BuiltScreen::BuiltScreen(const def::ScreenDefinition &definition, QObject *parent) : QObject(parent), def_(definition)
+{
+    build();
+}
 
-Screen::~Screen() { delete window_; }
+BuiltScreen::~BuiltScreen() { delete window_; }
 
-void Screen::build()
+void BuiltScreen::build()
 {
     text::registerFonts();
     window_ = new WindowWidget(def_);
@@ -93,10 +95,9 @@ void Screen::build()
         }
         case def::Kind::Image: w = new PictureWidget(c, parent); break;
         case def::Kind::Equation: w = new FormulaView(c.formula, parent); break;
-        case def::Kind::Form: break;
         }
         if (!w) continue;
-        if (c.kind != def::Kind::Label) w->setObjectName(c.key());
+        w->setObjectName(c.key());
         w->setGeometry(pixelRect(c));
         if (!c.visible) w->setHidden(true);
         widgets_.insert(lowerKey(c.name, c.index), w);
@@ -130,97 +131,66 @@ void Screen::build()
     for (int i = 1; i < focusable.size(); ++i) QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
 }
 
-void Screen::bind(const def::Control &c, QWidget *w)
+void BuiltScreen::bind(const def::Control &c, QWidget *w)
 {
+    const QString name = c.name;
+    const int index = c.index.value_or(-1);
     switch (c.kind) {
     case def::Kind::Label:
-        if (!c.go.isEmpty())
-            QObject::connect(static_cast<LabelWidget *>(w), &LabelWidget::clicked, w, [this, c] { onButton(c); });
+        connect(static_cast<LabelWidget *>(w), &LabelWidget::clicked, this, [this, name, index] { emit clicked(name, index); });
         break;
     case def::Kind::CommandButton:
-        QObject::connect(static_cast<QPushButton *>(w), &QPushButton::clicked, w, [this, c] { onButton(c); });
+    case def::Kind::OptionButton:
+        connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, this,
+                [this, name, index] { emit clicked(name, index); });
         break;
-    case def::Kind::OptionButton: {
-        const QString array = c.name;
-        const int index = c.index.value_or(0);
-        QObject::connect(static_cast<QRadioButton *>(w), &QRadioButton::clicked, w,
-                         [this, array, index] { onOption(array, index); });
-        break;
-    }
     case def::Kind::VScrollBar:
-        if (!c.moves.isEmpty()) {
-            const QString frame = c.moves;
-            auto *bar = static_cast<QScrollBar *>(w);
-            QObject::connect(bar, &QScrollBar::valueChanged, w, [this, frame](int v) { setFrameTop(frame, -v); });
-        }
+        connect(static_cast<QScrollBar *>(w), &QScrollBar::valueChanged, this, [this, name](int v) { emit barChanged(name, v); });
         break;
     default: break;
     }
 }
 
-void Screen::onButton(const def::Control &c)
-{
-    if (!c.go.isEmpty()) {
-        if (navigate) navigate(c.go);
-        return;
-    }
-    if (def_.topic) topic::press(*this, *def_.topic, c.name);
-}
-
-void Screen::onOption(const QString &array, int index)
-{
-    if (!def_.topic) return;
-    static const QString prefix = QStringLiteral("option");
-    if (!array.toLower().startsWith(prefix)) return;
-    const int q = array.mid(prefix.size()).toInt();
-    for (const def::Question &question : def_.questions) {
-        if (question.number != q) continue;
-        for (const selftest::Feedback &f : selftest::clickRule(def_.topic->number, question, index))
-            setShown(f.label, f.shown);
-    }
-}
-
-QWidget *Screen::widget(const QString &name, std::optional<int> index) const
+QWidget *BuiltScreen::widget(const QString &name, std::optional<int> index) const
 {
     return widgets_.value(lowerKey(name, index));
 }
 
-void Screen::setShown(const QString &name, bool shown)
+void BuiltScreen::setShown(const QString &name, bool shown)
 {
     if (QWidget *w = widget(name)) w->setHidden(!shown);
 }
 
-bool Screen::isShown(const QString &name) const
+bool BuiltScreen::isShown(const QString &name) const
 {
     QWidget *w = widget(name);
     return w && !w->isHidden();
 }
 
-void Screen::setFrameTop(const QString &frame, int twips)
+void BuiltScreen::setFrameTop(const QString &frame, int twips)
 {
     QWidget *w = widget(frame);
     const def::Control *c = def_.find(frame);
     if (!w || !c) return;
     frameTops_.insert(frame.toLower(), twips);
-    def::Control moved = *c;
-    moved.top = twips;
-    w->setGeometry(pixelRect(moved));
+    const int top = def::px(twips);
+    w->setGeometry(def::px(c->left), top, w->width(), qMax(1, def::px(twips + c->height) - top));
 }
 
-int Screen::frameTop(const QString &frame) const { return frameTops_.value(frame.toLower()); }
+int BuiltScreen::frameTop(const QString &frame) const { return frameTops_.value(frame.toLower()); }
 
-void Screen::setFrameColour(const QString &frame, def::Colour c)
+void BuiltScreen::setFrameColour(const QString &frame, def::Colour c)
 {
     if (auto *f = get<FrameWidget>(frame)) f->setBackColor(c.toQColor());
 }
 
-int Screen::barValue(const QString &bar) const
+int BuiltScreen::barValue(const QString &bar) const
 {
     auto *b = get<QScrollBar>(bar);
     return b ? b->value() : 0;
 }
 
-void Screen::focusFirst()
+void BuiltScreen::focusFirst()
 {
     QList<QPair<int, QWidget *>> candidates;
     for (const def::Control &c : def_.controls) {

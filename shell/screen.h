@@ -1,12 +1,12 @@
-// A built screen: the widgets of one definition and the handlers bound to them.
+// A built screen: the widgets of one definition. It raises a generic signal
+// for each click and bar change; the behaviours above attach to those.
 #pragma once
 
 #include "shell/definition.h"
 #include "shell/widgets.h"
 
 #include <QHash>
-#include <QPointer>
-#include <functional>
+#include <QObject>
 
 class QScrollBar;
 class QRadioButton;
@@ -14,15 +14,16 @@ class QPushButton;
 
 namespace shell {
 
-class Screen {
+class BuiltScreen : public QObject {
+    Q_OBJECT
 public:
     // Builds every control in its defined state; the window stays hidden.
-    explicit Screen(const def::Screen &definition);
-    ~Screen();
-    Screen(const Screen &) = delete;
-    Screen &operator=(const Screen &) = delete;
+    explicit BuiltScreen(const def::ScreenDefinition &definition, QObject *parent = nullptr);
+    ~BuiltScreen() override;
+    BuiltScreen(const BuiltScreen &) = delete;
+    BuiltScreen &operator=(const BuiltScreen &) = delete;
 
-    const def::Screen &definition() const { return def_; }
+    const def::ScreenDefinition &definition() const { return def_; }
     WindowWidget *window() const { return window_; }
 
     // Controls by name (and index), compared without regard to case.
@@ -32,7 +33,7 @@ public:
         return qobject_cast<W *>(widget(name, index));
     }
 
-    // The operations handlers use.
+    // The operations the behaviours use.
     void setShown(const QString &name, bool shown);
     bool isShown(const QString &name) const;  // the control's own Visible
     void setFrameTop(const QString &frame, int twips);
@@ -43,16 +44,17 @@ public:
     // Gives the focus to the first shown control in tab order.
     void focusFirst();
 
-    // Called with the target screen when a control with a go target is clicked.
-    std::function<void(const QString &target)> navigate;
+signals:
+    // A label, push button or option button was clicked; index is -1 outside control arrays.
+    void clicked(const QString &name, int index);
+    // A scroll bar's value changed (on release, for a drag).
+    void barChanged(const QString &name, int value);
 
 private:
     void build();
     void bind(const def::Control &c, QWidget *w);
-    void onButton(const def::Control &c);
-    void onOption(const QString &array, int index);
 
-    def::Screen def_;
+    def::ScreenDefinition def_;
     WindowWidget *window_ = nullptr;
     QHash<QString, QWidget *> widgets_;  // lower-case key: name or name(index)
     QHash<QString, int> frameTops_;      // twips

@@ -6,38 +6,26 @@
 
 namespace text {
 
-namespace {
-
-QString familyFor(const QString &face)
+const QHash<QString, QString> &registerFonts()
 {
-    static QHash<QString, QString> families;
-    if (families.isEmpty()) {
-        registerFonts();
-        families.insert("MS Sans Serif", "Liberation Sans");
-        families.insert("Arial", "Liberation Sans");
-        const QStringList z = QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(":/content/fonts/Z003-MediumItalic.otf"));
-        families.insert("Monotype Corsiva", z.isEmpty() ? QStringLiteral("Z003") : z.first());
-    }
-    return families.value(face, "Liberation Sans");
-}
-
-}  // namespace
-
-void registerFonts()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    for (const char *f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-                          "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf",
-                          "LiberationSerif-Bold.ttf", "LiberationSerif-BoldItalic.ttf", "Z003-MediumItalic.otf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/content/fonts/") + f);
+    static const QHash<QString, QString> families = [] {
+        QString corsiva = QStringLiteral("Z003");
+        for (const char *f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                              "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf",
+                              "LiberationSerif-Bold.ttf", "LiberationSerif-BoldItalic.ttf", "Z003-MediumItalic.otf"}) {
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/content/fonts/") + f);
+            const QStringList names = QFontDatabase::applicationFontFamilies(id);
+            if (QByteArray(f).startsWith("Z003") && !names.isEmpty()) corsiva = names.first();
+        }
+        return QHash<QString, QString>{
+            {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"}, {"Monotype Corsiva", corsiva}};
+    }();
+    return families;
 }
 
 QFont qfont(const def::FontSpec &font)
 {
-    QFont f(familyFor(font.name));
+    QFont f(registerFonts().value(font.name, QStringLiteral("Liberation Sans")));
     f.setPixelSize(qRound(font.size * 96.0 / 72.0));
     // Monotype Corsiva's bold is drawn by the medium calligraphic face itself.
     f.setWeight(font.bold && font.name != "Monotype Corsiva" ? QFont::Bold : QFont::Normal);

@@ -4,13 +4,15 @@
 #include "shell/definition.h"
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 namespace text {
 
-// Registers the embedded faces once; safe to call repeatedly.
-void registerFonts();
+// Registers the embedded faces on the first call; returns the family that
+// stands in for each face the definitions name.
+const QHash<QString, QString> &registerFonts();
 
 // The stand-in face at the definition's size (96 dpi pixels).
 QFont qfont(const def::FontSpec &font);

@@ -33,7 +33,7 @@ QRect pixelRect(const def::Control &c)
     return QRect(l, t, qMax(1, r - l), qMax(1, b - t));
 }
 
-WindowWidget::WindowWidget(const def::Screen &s) : back_(colourOr(s.backColor, buttonFace()))
+WindowWidget::WindowWidget(const def::ScreenDefinition &s) : back_(colourOr(s.backColor, buttonFace()))
 {
     setWindowTitle(s.caption);
     setObjectName(s.name);
@@ -45,7 +45,7 @@ WindowWidget::WindowWidget(const def::Screen &s) : back_(colourOr(s.backColor, b
 void WindowWidget::closeEvent(QCloseEvent *e)
 {
     e->accept();
-    if (onClose) onClose();
+    emit closed();
 }
 
 void WindowWidget::paintEvent(QPaintEvent *)
@@ -56,9 +56,8 @@ void WindowWidget::paintEvent(QPaintEvent *)
 
 FrameWidget::FrameWidget(const def::Control &c, const QFont &captionFont, QWidget *parent)
     : QWidget(parent), back_(colourOr(c.backColor, buttonFace())), fore_(colourOr(c.foreColor, buttonTextColour())),
-      caption_(c.caption), border_(c.borderStyle == 1), font_(captionFont)
+      caption_(c.caption), border_(c.border), font_(captionFont)
 {
-    setObjectName(c.name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -93,9 +92,8 @@ void FrameWidget::paintEvent(QPaintEvent *e)
 LabelWidget::LabelWidget(const def::Control &c, const def::FontSpec &font, QWidget *parent)
     : QWidget(parent), caption_(c.caption), spec_(font), font_(text::qfont(font)),
       back_(colourOr(c.backColor, buttonFace())), fore_(colourOr(c.foreColor, buttonTextColour())),
-      opaque_(c.backStyle == 1), centred_(c.alignment == 2)
+      opaque_(c.opaque), centred_(c.centred)
 {
-    setObjectName(c.key());
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -137,7 +135,6 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent *e)
 PictureWidget::PictureWidget(const def::Control &c, QWidget *parent, const QString &root)
     : QWidget(parent), stretch_(c.stretch)
 {
-    setObjectName(c.name);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFile f(root + c.picture);

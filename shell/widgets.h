@@ -7,7 +7,6 @@
 #include <QFuture>
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 class QPushButton;
 
@@ -17,8 +16,11 @@ namespace shell {
 class WindowWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit WindowWidget(const def::Screen &screen);
-    std::function<void()> onClose;
+    explicit WindowWidget(const def::ScreenDefinition &screen);
+
+signals:
+    // The pupil closed the window.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -28,6 +30,7 @@ private:
     QColor back_;
 };
 
+// A frame: its back colour, and unless borderless an etched border with the caption on it.
 class FrameWidget : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +49,8 @@ private:
     QFont font_;
 };
 
+// A label: its text broken into lines by the course's rule, left-aligned or
+// centred, on its back colour or transparent; a click is a press and release inside it.
 class LabelWidget : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +78,7 @@ private:
     int linesWidth_ = -1;
 };
 
+// A picture: the decoded JPEG at its own size from the top left, or stretched over the rectangle.
 class PictureWidget : public QWidget {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 // Content checks over every embedded definition: control counts, label fit,
 // formulas over their blanks, spelling, and the pictures' JPEG properties.
-#include "shell/fit.h"
-#include "shell/jpeginfo.h"
+#include "checks/fit.h"
+#include "checks/jpeginfo.h"
 #include "shell/registry.h"
 #include "shell/text.h"
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-// Published counts: frames, labels, push buttons, option buttons, scroll bars, pictures, formulas.
-// pl_zem has 92 labels: 26 and 6 on its pages, 60 in its test (the summary's 93 counts one too many).
+// Counts of each kind per screen: frames, labels, push buttons, option buttons, scroll bars, pictures, formulas.
+// pl_zem has 92 labels: 26 and 6 on its pages, 60 in its test.
 struct Counts {
     const char *screen;
     int fr, la, pb, ob, sb, pi, fo;
@@ -34,9 +34,9 @@ const Counts kCounts[] = {
 const QStringList kSubsampled = {"astr/Image3.jpg", "zori/Image1.jpg"};
 const QString kRestart = "astr/Image3.jpg";
 
-const QMap<QString, def::Screen> &screens()
+const QMap<QString, def::ScreenDefinition> &screens()
 {
-    static const QMap<QString, def::Screen> all = [] {
+    static const QMap<QString, def::ScreenDefinition> all = [] {
         QStringList faults;
         auto s = shell::Registry::embedded(&faults);
         if (!faults.isEmpty()) qWarning() << faults;
@@ -134,7 +134,7 @@ private slots:
         static Hunspell speller("/usr/share/hunspell/uk_UA.aff", "/usr/share/hunspell/uk_UA.dic");
         const QSet<QString> own = projectWords(screen);
         QStringList bad;
-        const def::Screen &s = screens()[screen];
+        const def::ScreenDefinition &s = screens()[screen];
         QStringList captions{s.caption};
         for (const def::Control &c : s.controls) captions << c.caption;
         for (const QString &caption : captions)
@@ -154,7 +154,7 @@ private slots:
             if (c.kind != def::Kind::Image) continue;
             QFile f(":/content/" + c.picture);
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(c.picture));
-            const JpegInfo info = readJpegInfo(f.readAll());
+            const checks::JpegInfo info = checks::readJpegInfo(f.readAll());
             const QString what = QStringLiteral("%1 %2 (%3)").arg(screen, c.name, c.picture);
             QVERIFY2(info.error.isEmpty(), qPrintable(what + ": " + info.error));
             QVERIFY2(info.baseline && info.jfif, qPrintable(what + ": not baseline JFIF"));
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QString, b);
         const def::Control *ca = screens()[a.section('/', 0, 0)].find(a.section('/', 1));
         const def::Control *cb = screens()[b.section('/', 0, 0)].find(b.section('/', 1));
-        if (!ca || !cb) QSKIP("pair not written yet");
+        QVERIFY2(ca && cb, "a picture of the pair is missing");
         QCOMPARE(ca->picture, cb->picture);
     }
 };

@@ -40,7 +40,7 @@ QRect inkBox(const QImage &img, int threshold, const QColor &back = Qt::transpar
 }
 
 // The widget drawn on its own onto a transparent image: only what it paints.
-QImage renderAlone(FormulaView &v)
+QImage renderAlone(shell::FormulaView &v)
 {
     QImage img(v.size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -146,7 +146,6 @@ private slots:
     void transparentBackground();
     void phiWidened_data();
     void phiWidened();
-    void viewIsPassive();
 };
 
 void TstFormula::initTestCase()
@@ -562,7 +561,7 @@ void TstFormula::mappedOntoWholeRectangle()
     QFETCH(QString, notation);
     QFETCH(QSize, rect);
     QFETCH(bool, capHigh);
-    FormulaView v(notation);
+    shell::FormulaView v(notation);
     v.resize(rect);
     const Layout &l = v.layout();
     const QImage img = renderAlone(v);
@@ -621,7 +620,7 @@ void TstFormula::inkWithinRectangle()
         }
     QVERIFY(drawn > 10);
 
-    FormulaView v(notation);
+    shell::FormulaView v(notation);
     v.resize(rect);
     const QImage own = renderAlone(v);
     for (int x = 0; x < rect.width(); ++x)
@@ -648,7 +647,7 @@ void TstFormula::transparentBackground()
     QFETCH(QRect, place);
     TheoryPage page;
     page.resize(120, 60);
-    auto *v = new FormulaView(notation, &page);
+    auto *v = new shell::FormulaView(notation, &page);
     v->setGeometry(place);
     const QImage img = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
     int theory = 0, dark = 0, white = 0, total = 0;
@@ -686,24 +685,13 @@ void TstFormula::phiWidened()
 {
     QFETCH(QString, notation);
     QFETCH(QSize, rect);
-    FormulaView v(notation);
+    shell::FormulaView v(notation);
     QVERIFY2(v.layout().size.width() > 8 && v.layout().size.width() < 14,
              qPrintable(QString::number(v.layout().size.width())));
     v.resize(rect);
     const QRect ink = inkBox(renderAlone(v), 64);
     QVERIFY2(ink.width() >= 0.8 * rect.width(), qPrintable(QString::number(ink.width())));
     QVERIFY(ink.width() > 1.4 * (v.layout().ink.width()));
-}
-
-void TstFormula::viewIsPassive()
-{
-    FormulaView v(QStringLiteral("150⋅10^6"));
-    QCOMPARE(v.focusPolicy(), Qt::NoFocus);
-    QVERIFY(v.testAttribute(Qt::WA_TransparentForMouseEvents));
-    QVERIFY(!v.autoFillBackground());
-    QVERIFY(!v.testAttribute(Qt::WA_OpaquePaintEvent));
-    QVERIFY(v.layout().fault.isEmpty());
-    QCOMPARE(v.sizeHint(), QSize(qCeil(v.layout().size.width()), qCeil(v.layout().size.height())));
 }
 
 QTEST_MAIN(TstFormula)

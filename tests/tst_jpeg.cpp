@@ -1,10 +1,9 @@
-// The JPEG marker reader, on the painter's two fixtures (one plain, one
+// The JPEG properties reader, on the painter's two fixtures (one plain, one
 // with 2x2 chroma subsampling and restart markers) and on broken input.
 
-#include "shell/jpeginfo.h"
+#include "checks/jpeginfo.h"
 
 #include <QFile>
-#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -39,7 +38,7 @@ class TestJpeg : public QObject {
 private slots:
     void fixtureMarkers_data();
     void fixtureMarkers();
-    void subsampledDecodesLikePlain();
+    void extendedFrameIsNotBaseline();
     void brokenInputIsAnError_data();
     void brokenInputIsAnError();
     void everyTruncationIsAnError();
@@ -65,7 +64,7 @@ void TestJpeg::fixtureMarkers()
 
     const QByteArray bytes = fixture(file.toLatin1().constData());
     QVERIFY2(!bytes.isEmpty(), qPrintable(file));
-    const JpegInfo info = readJpegInfo(bytes);
+    const checks::JpegInfo info = checks::readJpegInfo(bytes);
     QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
     QVERIFY(info.baseline);
     QVERIFY(info.jfif);
@@ -77,24 +76,13 @@ void TestJpeg::fixtureMarkers()
     QCOMPARE(info.hasRestartMarkers, restartMarkers);
 }
 
-// Restart markers and subsampling change the coding, not the picture.
-void TestJpeg::subsampledDecodesLikePlain()
+void TestJpeg::extendedFrameIsNotBaseline()
 {
-    const QImage plain = QImage::fromData(fixture("plain.jpg"), "JPEG").convertToFormat(QImage::Format_RGB32);
-    const QImage sub = QImage::fromData(fixture("sub_rst.jpg"), "JPEG").convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!plain.isNull());
-    QVERIFY(!sub.isNull());
-    QCOMPARE(sub.size(), plain.size());
-
-    double total = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            const QRgb a = plain.pixel(x, y), b = sub.pixel(x, y);
-            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-    }
-    const double mean = total / (3.0 * plain.width() * plain.height());
-    QVERIFY2(mean < 4.0, qPrintable(QStringLiteral("mean difference %1 levels").arg(mean)));
+    const QByteArray plain = fixture("plain.jpg");
+    const checks::JpegInfo info = checks::readJpegInfo(patched(plain, markerAt(plain, 0xC0) + 1, {0xC1}));
+    QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
+    QVERIFY(!info.baseline);
+    QCOMPARE(info.width, 64);
 }
 
 void TestJpeg::brokenInputIsAnError_data()
@@ -127,7 +115,7 @@ void TestJpeg::brokenInputIsAnError_data()
 void TestJpeg::brokenInputIsAnError()
 {
     QFETCH(QByteArray, bytes);
-    const JpegInfo info = readJpegInfo(bytes);
+    const checks::JpegInfo info = checks::readJpegInfo(bytes);
     QVERIFY(!info.error.isEmpty());
 }
 
@@ -139,7 +127,7 @@ void TestJpeg::everyTruncationIsAnError()
     for (qsizetype n = 0; n < bytes.size(); ++n) {
         // A detached copy, so reading past its end is reading past the data.
         const QByteArray prefix(bytes.constData(), n);
-        const JpegInfo info = readJpegInfo(prefix);
+        const checks::JpegInfo info = checks::readJpegInfo(prefix);
         QVERIFY2(!info.error.isEmpty(), qPrintable(QStringLiteral("prefix of %1 bytes parsed").arg(n)));
     }
 }

@@ -51,14 +51,6 @@ private slots:
         QCOMPARE(runs[0].x1, QFontMetricsF(f).horizontalAdvance("      "));
     }
 
-    void lineSpacing()
-    {
-        QCOMPARE(text::lineHeight({}), 16.0);
-        def::FontSpec bold;
-        bold.bold = true;
-        QCOMPARE(text::lineHeight(bold), 16.0);
-    }
-
     // Draws a label into a parent of a known colour and returns the picture.
     static QImage drawn(const def::Control &c, const QColor &under)
     {
@@ -68,9 +60,39 @@ private slots:
         QPalette pal;
         pal.setColor(QPalette::Window, under);
         parent.setPalette(pal);
-        auto *l = new shell::LabelWidget(c, {}, &parent);
+        auto *l = new shell::LabelWidget(c, c.font.value_or(def::FontSpec{}), &parent);
         l->setGeometry(shell::pixelRect(c));
         return parent.grab().toImage();
+    }
+
+    // A 9.75 pt label's drawn lines stand 16 px apart, bold or not.
+    void drawnLinesSixteenApart_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("regular") << false;
+        QTest::newRow("bold") << true;
+    }
+    void drawnLinesSixteenApart()
+    {
+        QFETCH(bool, bold);
+        def::Control c;
+        c.width = 1500;
+        c.height = 1200;
+        c.opaque = false;
+        c.caption = "ТТТ\nТТТ\nТТТ";
+        if (bold) c.font = def::FontSpec{"MS Sans Serif", 9.75, true, false};
+        const QImage img = drawn(c, Qt::white);
+        QList<int> starts;  // first row of each run of inked rows
+        bool inked = false;
+        for (int y = 0; y < img.height(); ++y) {
+            bool any = false;
+            for (int x = 0; x < 100 && !any; ++x) any = img.pixelColor(x, y).lightness() < 128;
+            if (any && !inked) starts << y;
+            inked = any;
+        }
+        QCOMPARE(starts.size(), 3);
+        QCOMPARE(starts[1] - starts[0], 16);
+        QCOMPARE(starts[2] - starts[1], 16);
     }
 
     void textBelowTheRectangleIsCut()
@@ -80,7 +102,7 @@ private slots:
         c.top = 150;
         c.width = 1500;
         c.height = 255;  // one line
-        c.backStyle = 0;
+        c.opaque = false;
         c.caption = "перший рядок\nдругий рядок\nтретій рядок";
         const QImage img = drawn(c, Qt::white);
         const QRect r = shell::pixelRect(c);
@@ -94,19 +116,19 @@ private slots:
 
     void transparentShowsWhatIsBeneath_data()
     {
-        QTest::addColumn<int>("backStyle");
+        QTest::addColumn<bool>("opaque");
         QTest::addColumn<bool>("showsParent");
-        QTest::newRow("transparent") << 0 << true;
-        QTest::newRow("opaque") << 1 << false;
+        QTest::newRow("transparent") << false << true;
+        QTest::newRow("opaque") << true << false;
     }
     void transparentShowsWhatIsBeneath()
     {
-        QFETCH(int, backStyle);
+        QFETCH(bool, opaque);
         QFETCH(bool, showsParent);
         def::Control c;
         c.width = 1500;
         c.height = 495;
-        c.backStyle = backStyle;
+        c.opaque = opaque;
         c.backColor = def::Colour{0xFFFFFF};
         c.caption = "Текст";
         const QImage img = drawn(c, QColor(0, 0, 200));

@@ -42,6 +42,14 @@ private slots:
             QVERIFY2(img.pixelColor(p) != QColor(Qt::red), "a bar of the background shows inside the picture");
         QCOMPARE(img.pixelColor(r.right() + 1, r.center().y()), QColor(Qt::red));
         QCOMPARE(img.pixelColor(r.center().x(), r.bottom() + 1), QColor(Qt::red));
+        // The whole picture is mapped onto the rectangle: its corners land in the rectangle's.
+        QWidget parent;
+        const QImage own = shell::PictureWidget(c, &parent, kFixtures).image();
+        auto near = [](QColor a, QColor b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 60;
+        };
+        QVERIFY(near(img.pixelColor(r.bottomRight() - QPoint(1, 1)), own.pixelColor(own.width() - 2, own.height() - 2)));
+        QVERIFY(near(img.pixelColor(r.topRight() + QPoint(-1, 1)), own.pixelColor(own.width() - 2, 1)));
     }
 
     void unstretchedIsDrawnAtItsOwnSize()
@@ -65,11 +73,11 @@ private slots:
     {
         testing::Course c;
         const int before = shell::PictureWidget::decodeCount();
-        shell::Screen *astr = c.open("astr");
+        shell::BuiltScreen *astr = c.open("astr");
         QCOMPARE(shell::PictureWidget::decodeCount() - before, 1);
         astr->window()->grab();
         c.registry().goTo("astr", "smist");
-        shell::Screen *topic = c.open("astr_nauka");
+        shell::BuiltScreen *topic = c.open("astr_nauka");
         c.registry().hide("astr_nauka");
         const int built = shell::PictureWidget::decodeCount();
         c.open("astr_nauka");

@@ -15,7 +15,7 @@ const QString kScreen = QStringLiteral("astr_nauka");  // topic 1
 
 struct Fixture {
     Course course;
-    shell::Screen *s = nullptr;
+    shell::BuiltScreen *s = nullptr;
     Fixture()
     {
         course.open("astr");

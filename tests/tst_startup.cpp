@@ -1,5 +1,5 @@
 // Start-up, the title screen, the contents screen and shutdown.
-#include "shell/fit.h"
+#include "checks/fit.h"
 #include "shell/icon.h"
 #include "support/course.h"
 
@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(bool, byKey);
         Course c;
-        shell::Screen *astr = c.open("astr");
+        shell::BuiltScreen *astr = c.open("astr");
         QWidget *button = astr->widget("Command1");
         QVERIFY(QTest::qWaitForWindowActive(astr->window()));
         QCOMPARE(QApplication::focusWidget(), button);
@@ -56,7 +56,7 @@ private slots:
             {
                 if (e->type() != QEvent::Hide || seen) return false;
                 seen = true;
-                if (shell::Screen *s = course->screen("smist")) {
+                if (shell::BuiltScreen *s = course->screen("smist")) {
                     built = true;
                     native = s->window()->windowHandle() && s->window()->windowHandle()->handle();
                     shownEarly = s->window()->isVisible();
@@ -82,7 +82,7 @@ private slots:
             if (QFile::exists(QStringLiteral(SOURCE_DIR "/content/icons/%1.png").arg(n))) painted << QSize(n, n);
         QCOMPARE(shell::courseIcon().availableSizes(), painted);
         Course c;
-        shell::Screen *title = c.open("astr");
+        shell::BuiltScreen *title = c.open("astr");
         QApplication::setWindowIcon(QIcon());
         shell::setWindowIconAfterFirstFrame(title->window());
         QVERIFY(QTest::qWaitForWindowExposed(title->window()));
@@ -106,7 +106,14 @@ private slots:
         Course c;
         c.open("astr");
         QSignalSpy ended(&c.registry(), &shell::Registry::ended);
-        c.screen("astr")->window()->showMinimized();
+        QWidget *w = c.screen("astr")->window();
+        w->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(w->isMinimized());  // the platform did minimise it
+        QCOMPARE(ended.count(), 0);
+        w->showNormal();
+        QCoreApplication::processEvents();
+        QCOMPARE(c.shown(), QString("astr"));
         QCOMPARE(ended.count(), 0);
     }
 
@@ -128,7 +135,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         const def::Control *ctl = smist->definition().find(label);
         if (ctl->top + ctl->height > 6405) testing::scrollTo(smist->get<QScrollBar>("VScroll1"), 4000);
         QVERIFY(testing::clickControl(smist, label));
@@ -141,7 +148,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         QWidget *win = smist->window();
         // The heading does nothing.
         testing::clickControl(smist, "Label1");
@@ -160,7 +167,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         auto *bar = smist->get<QScrollBar>("VScroll1");
         QWidget *frame = smist->widget("Frame1");
         testing::clickArrow(bar, false);  // up at 0 changes nothing
@@ -185,7 +192,7 @@ private slots:
         Course c;
         c.open("astr");
         c.registry().goTo("astr", "smist");
-        shell::Screen *smist = c.screen("smist");
+        shell::BuiltScreen *smist = c.screen("smist");
         testing::scrollTo(smist->get<QScrollBar>("VScroll1"), 4000);
         QVERIFY(testing::clickControl(smist, "Label13"));
         QCOMPARE(c.shown(), QString("ev_zir"));
@@ -197,7 +204,7 @@ private slots:
     void longEntriesLineCounts()
     {
         Course c;
-        const def::Screen &smist = c.registry().definitions()["smist"];
+        const def::ScreenDefinition &smist = c.registry().definitions()["smist"];
         QMap<QString, int> expected{{"Label2", 6}, {"Label3", 3}, {"Label4", 2}, {"Label5", 5}};
         for (const fit::LabelFit &l : fit::labels(smist)) {
             if (expected.contains(l.label->name)) QCOMPARE(l.used, expected[l.label->name]);
@@ -208,7 +215,7 @@ private slots:
     void titleLabelsShowThePicture()
     {
         Course c;
-        shell::Screen *astr = c.open("astr");
+        shell::BuiltScreen *astr = c.open("astr");
         const QImage shot = astr->window()->grab().toImage();
         for (const char *name : {"Label1", "Label2"}) {
             const QRect r = astr->widget(name)->geometry();

@@ -17,13 +17,13 @@ const QStringList kOrder{"astr_nauka", "neb_svit", "kepler", "ast_spost", "zemla
 const QColor kTheory = def::Colour{0xFFC0C0}.toQColor();
 const QColor kTest = def::Colour{0xFF80FF}.toQColor();
 
-const def::TopicRoles *rolesOf(shell::Screen *s)
+const def::TopicRoles *rolesOf(shell::BuiltScreen *s)
 {
     return s && s->definition().topic ? &*s->definition().topic : nullptr;
 }
 
 // The navigation frame's colour as the window shows it, left of its buttons.
-QColor navColour(shell::Screen *s)
+QColor navColour(shell::BuiltScreen *s)
 {
     const def::Control *nav = s->definition().find(rolesOf(s)->navFrame);
     const QImage shot = s->window()->grab().toImage();
@@ -33,7 +33,7 @@ QColor navColour(shell::Screen *s)
 // Everything a view and the scroll positions consist of: each frame and bar
 // shown or not, where each frame stands, what each bar shows, and the
 // navigation frame's colour.
-QStringList state(shell::Screen *s)
+QStringList state(shell::BuiltScreen *s)
 {
     QStringList out;
     for (const def::Control &c : s->definition().controls) {
@@ -48,14 +48,14 @@ QStringList state(shell::Screen *s)
 }
 
 // The control whose click opens `target`.
-const def::Control *buttonTo(shell::Screen *s, const QString &target)
+const def::Control *buttonTo(shell::BuiltScreen *s, const QString &target)
 {
     for (const def::Control &c : s->definition().controls)
         if (c.go == target) return &c;
     return nullptr;
 }
 
-QStringList goTargets(shell::Screen *s)
+QStringList goTargets(shell::BuiltScreen *s)
 {
     QStringList out;
     for (const def::Control &c : s->definition().controls)
@@ -65,7 +65,7 @@ QStringList goTargets(shell::Screen *s)
 }
 
 // The shown one of the scroll bars that move pages and the test.
-QScrollBar *shownBar(shell::Screen *s)
+QScrollBar *shownBar(shell::BuiltScreen *s)
 {
     const def::TopicRoles &r = *rolesOf(s);
     for (const QString &bar : {r.firstBar, r.secondBar, r.testBar})
@@ -75,7 +75,7 @@ QScrollBar *shownBar(shell::Screen *s)
 
 // A real click on a button of the shown page or test, after scrolling that
 // page to its end, where the view buttons stand.
-void clickViewButton(shell::Screen *s, const QString &button)
+void clickViewButton(shell::BuiltScreen *s, const QString &button)
 {
     QScrollBar *bar = shownBar(s);
     QVERIFY(bar);
@@ -86,7 +86,7 @@ void clickViewButton(shell::Screen *s, const QString &button)
 
 // Space on a button that is shown but scrolled out of the band in view, as
 // after the pupil has tabbed to it.
-void pressFromKeyboard(shell::Screen *s, const QString &button)
+void pressFromKeyboard(shell::BuiltScreen *s, const QString &button)
 {
     QWidget *w = s->widget(button);
     QVERIFY2(w && w->isVisibleTo(s->window()), qPrintable(button));
@@ -97,7 +97,7 @@ void pressFromKeyboard(shell::Screen *s, const QString &button)
 void openFromContents(Course &c, const QString &topic)
 {
     QCOMPARE(c.shown(), QString("smist"));
-    shell::Screen *smist = c.screen("smist");
+    shell::BuiltScreen *smist = c.screen("smist");
     const QString label = QString("Label%1").arg(kOrder.indexOf(topic) + 2);
     const def::Control *ctl = smist->definition().find(label);
     QVERIFY(ctl);
@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, frame);
         QFETCH(int, max);
         Course c;
-        shell::Screen *s = c.open(screen);
+        shell::BuiltScreen *s = c.open(screen);
         const def::TopicRoles *r = rolesOf(s);
         QVERIFY2(r, "no role table");
         // Bring up the view in which the bar is shown.
@@ -177,7 +177,7 @@ private slots:
     void innerBarMovesNothing()
     {
         Course c;
-        shell::Screen *s = c.open("kepler");
+        shell::BuiltScreen *s = c.open("kepler");
         QVERIFY(rolesOf(s));
         auto *inner = s->get<QScrollBar>("VScroll2");
         QVERIFY(inner && s->definition().find("VScroll2")->parent == "Frame1");
@@ -213,7 +213,7 @@ private slots:
             if (!forwards) std::reverse(o.begin(), o.end());
             return o;
         }();
-        shell::Screen *s = c.open(order.first());
+        shell::BuiltScreen *s = c.open(order.first());
         for (int i = 0; i < order.size(); ++i) {
             const QString here = order[i];
             const int t = kOrder.indexOf(here);
@@ -249,7 +249,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, opens);
         Course c;
-        shell::Screen *s = c.open("neb_svit");
+        shell::BuiltScreen *s = c.open("neb_svit");
         QVERIFY(testing::clickControl(s, button));
         QCOMPARE(c.shown(), opens);
     }
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(QString, screen);
         Course c;
-        shell::Screen *s = c.open(screen);
+        shell::BuiltScreen *s = c.open(screen);
         const def::Control *button = buttonTo(s, "smist");
         QVERIFY(button);
         QCOMPARE(button->name, QString("Command1"));
@@ -294,7 +294,7 @@ private slots:
         QFETCH(QStringList, panes);
         QFETCH(QStringList, clicks);
         Course c;
-        shell::Screen *s = c.open(screen);
+        shell::BuiltScreen *s = c.open(screen);
         QVERIFY(rolesOf(s));
 
         auto verifyPane = [&](int wanted) {
@@ -339,7 +339,7 @@ private slots:
     {
         QFETCH(QString, screen);
         Course c;
-        shell::Screen *s = c.open(screen);
+        shell::BuiltScreen *s = c.open(screen);
         const def::TopicRoles *r = rolesOf(s);
         QVERIFY(r);
         testing::scrollTo(s->get<QScrollBar>(r->firstBar), 15000);
@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(QString, screen);
         Course c;
-        shell::Screen *s = c.open(screen);
+        shell::BuiltScreen *s = c.open(screen);
         const def::TopicRoles *r = rolesOf(s);
         QVERIFY(r);
         testing::scrollTo(s->get<QScrollBar>(r->firstBar), 9000);
@@ -405,7 +405,7 @@ private slots:
         c.open("smist");
         openFromContents(c, screen);
         if (QTest::currentTestFailed()) return;
-        shell::Screen *s = c.screen(screen);
+        shell::BuiltScreen *s = c.screen(screen);
         for (const QString &b : buttons) {
             clickViewButton(s, b);
             if (QTest::currentTestFailed()) return;

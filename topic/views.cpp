@@ -21,7 +21,7 @@ const Button kButtons[] = {
     {&def::TopicRoles::prevPageButton, View::FirstPage, false},
 };
 
-void apply(shell::Screen &s, const def::TopicRoles &r, View v, bool recolour)
+void apply(shell::BuiltScreen &s, const def::TopicRoles &r, View v, bool recolour)
 {
     const struct {
         const QString &frame, &bar;
@@ -45,9 +45,9 @@ void apply(shell::Screen &s, const def::TopicRoles &r, View v, bool recolour)
 
 }  // namespace
 
-void show(shell::Screen &s, const def::TopicRoles &r, View v) { apply(s, r, v, true); }
+void show(shell::BuiltScreen &s, const def::TopicRoles &r, View v) { apply(s, r, v, true); }
 
-void press(shell::Screen &s, const def::TopicRoles &r, const QString &button)
+void press(shell::BuiltScreen &s, const def::TopicRoles &r, const QString &button)
 {
     for (const Button &b : kButtons)
         if (!(r.*b.role).isEmpty() && (r.*b.role).compare(button, Qt::CaseInsensitive) == 0) {
@@ -56,7 +56,16 @@ void press(shell::Screen &s, const def::TopicRoles &r, const QString &button)
         }
 }
 
-View current(const shell::Screen &s, const def::TopicRoles &r)
+void attach(shell::BuiltScreen &screen)
+{
+    if (!screen.definition().topic) return;
+    shell::BuiltScreen *s = &screen;
+    QObject::connect(s, &shell::BuiltScreen::clicked, s, [s](const QString &name, int) {
+        press(*s, *s->definition().topic, name);
+    });
+}
+
+View current(const shell::BuiltScreen &s, const def::TopicRoles &r)
 {
     if (s.isShown(r.testFrame)) return View::Test;
     if (!r.secondPage.isEmpty() && s.isShown(r.secondPage)) return View::SecondPage;

@@ -5,20 +5,23 @@
 #include "shell/definition.h"
 
 namespace shell {
-class Screen;
+class BuiltScreen;
 }
 
 namespace topic {
 
 enum class View { FirstPage, SecondPage, Test };
 
+// Runs the screen's view buttons, if its definition has a role table.
+void attach(shell::BuiltScreen &screen);
+
 // Sets the fixed values of a view on the screen's roles.
-void show(shell::Screen &screen, const def::TopicRoles &roles, View view);
+void show(shell::BuiltScreen &screen, const def::TopicRoles &roles, View view);
 
 // Runs the view button `button`, if it fills one of the view-button roles.
-void press(shell::Screen &screen, const def::TopicRoles &roles, const QString &button);
+void press(shell::BuiltScreen &screen, const def::TopicRoles &roles, const QString &button);
 
 // The view the screen's shown frames make up.
-View current(const shell::Screen &screen, const def::TopicRoles &roles);
+View current(const shell::BuiltScreen &screen, const def::TopicRoles &roles);
 
 }  // namespace topic

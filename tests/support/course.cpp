@@ -1,6 +1,8 @@
 #include "support/course.h"
 
+#include "course/behaviours.h"
 #include "shell/widgets.h"
+#include "topic/views.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -9,13 +11,18 @@ namespace testing {
 
 Course::Course()
 {
-    QStringList faults;
-    auto defs = shell::Registry::embedded(&faults);
-    if (!faults.isEmpty()) qWarning() << faults;
-    registry_ = std::make_unique<shell::Registry>(std::move(defs));
+    // Parsed once per run: every course starts from the same definitions.
+    static const QMap<QString, def::ScreenDefinition> defs = [] {
+        QStringList faults;
+        auto d = shell::Registry::embedded(&faults);
+        if (!faults.isEmpty()) qWarning() << faults;
+        return d;
+    }();
+    registry_ = std::make_unique<shell::Registry>(defs);
+    course::attachBehaviours(*registry_);
 }
 
-shell::Screen *Course::open(const QString &name) { return registry_->show(name); }
+shell::BuiltScreen *Course::open(const QString &name) { return registry_->show(name); }
 
 QWidget *clickAt(QWidget *window, QPoint pos)
 {
@@ -25,7 +32,7 @@ QWidget *clickAt(QWidget *window, QPoint pos)
     return target;
 }
 
-QWidget *clickControl(shell::Screen *screen, const QString &name, std::optional<int> index)
+QWidget *clickControl(shell::BuiltScreen *screen, const QString &name, std::optional<int> index)
 {
     QWidget *w = screen ? screen->widget(name, index) : nullptr;
     if (!w) return nullptr;
@@ -66,7 +73,7 @@ void scrollTo(QScrollBar *bar, int value)
     }
 }
 
-QStringList shownFeedback(shell::Screen *screen, int topic, int question)
+QStringList shownFeedback(shell::BuiltScreen *screen, int topic, int question)
 {
     QStringList out;
     QStringList names{def::rightLabelName(topic, question)};
@@ -76,16 +83,10 @@ QStringList shownFeedback(shell::Screen *screen, int topic, int question)
     return out;
 }
 
-}  // namespace testing
-
-#include "topic/views.h"
-
-namespace testing {
-
 namespace {
 
 // Scrolls the test frame so that the widget's rows are in view above the navigation frame.
-void bringIntoView(shell::Screen *s, QWidget *w)
+void bringIntoView(shell::BuiltScreen *s, QWidget *w)
 {
     const def::TopicRoles &r = *s->definition().topic;
     auto *bar = s->get<QScrollBar>(r.testBar);
@@ -105,7 +106,7 @@ void bringIntoView(shell::Screen *s, QWidget *w)
 
 void verifyQuestion(Course &course, const QString &name, const KeyRow &row)
 {
-    shell::Screen *s = course.open(name);
+    shell::BuiltScreen *s = course.open(name);
     QVERIFY(s);
     const def::TopicRoles &r = *s->definition().topic;
     topic::show(*s, r, topic::View::Test);
@@ -129,13 +130,9 @@ void verifyQuestion(Course &course, const QString &name, const KeyRow &row)
     }
 }
 
-}  // namespace testing
+QRect rectInWindow(shell::BuiltScreen *s, QWidget *w) { return QRect(w->mapTo(s->window(), QPoint(0, 0)), w->size()); }
 
-namespace testing {
-
-QRect rectInWindow(shell::Screen *s, QWidget *w) { return QRect(w->mapTo(s->window(), QPoint(0, 0)), w->size()); }
-
-bool wholeInView(shell::Screen *s, QWidget *w)
+bool wholeInView(shell::BuiltScreen *s, QWidget *w)
 {
     QWidget *win = s->window();
     const QRect r = rectInWindow(s, w);
@@ -143,7 +140,7 @@ bool wholeInView(shell::Screen *s, QWidget *w)
     return w->isVisibleTo(win) && r.top() >= 0 && r.bottom() < def::px(kBand) && topmost;
 }
 
-QScrollBar *barOf(shell::Screen *s, topic::View view)
+QScrollBar *barOf(shell::BuiltScreen *s, topic::View view)
 {
     const def::TopicRoles &r = *s->definition().topic;
     return s->get<QScrollBar>(view == topic::View::FirstPage    ? r.firstBar
@@ -151,7 +148,7 @@ QScrollBar *barOf(shell::Screen *s, topic::View view)
                                                                 : r.testBar);
 }
 
-QWidget *widgetByKey(shell::Screen *s, const QString &key)
+QWidget *widgetByKey(shell::BuiltScreen *s, const QString &key)
 {
     const std::optional<int> index = key.contains('/') ? std::optional(key.section('/', 1).toInt()) : std::nullopt;
     return s->widget(key.section('/', 0, 0), index);
@@ -160,9 +157,9 @@ QWidget *widgetByKey(shell::Screen *s, const QString &key)
 namespace {
 
 // showAt's steps, as a void function so that they may fail with QVERIFY.
-void reach(Course &course, const QString &name, topic::View view, int value, shell::Screen *&out)
+void reach(Course &course, const QString &name, topic::View view, int value, shell::BuiltScreen *&out)
 {
-    shell::Screen *s = course.open(name);
+    shell::BuiltScreen *s = course.open(name);
     QVERIFY2(s && s->definition().topic, qPrintable(name));
     topic::show(*s, *s->definition().topic, view);
     QScrollBar *bar = barOf(s, view);
@@ -179,9 +176,9 @@ QString frameOf(const def::TopicRoles &r, topic::View view)
 
 }  // namespace
 
-shell::Screen *showAt(Course &course, const QString &name, topic::View view, int value)
+shell::BuiltScreen *showAt(Course &course, const QString &name, topic::View view, int value)
 {
-    shell::Screen *s = nullptr;
+    shell::BuiltScreen *s = nullptr;
     reach(course, name, view, value, s);
     return s;
 }
@@ -189,7 +186,7 @@ shell::Screen *showAt(Course &course, const QString &name, topic::View view, int
 void verifyEnd(Course &course, const QString &name, topic::View view, int value, const QStringList &whole,
                const QStringList &cut, const QStringList &mayReachBeyond)
 {
-    shell::Screen *s = showAt(course, name, view, value);
+    shell::BuiltScreen *s = showAt(course, name, view, value);
     if (!s) return;
     for (const QString &key : whole) {
         QWidget *w = widgetByKey(s, key);
@@ -203,28 +200,6 @@ void verifyEnd(Course &course, const QString &name, topic::View view, int value,
     for (const def::Control *child : s->definition().childrenOf(frameOf(*s->definition().topic, view)))
         if (!mayReachBeyond.contains(child->name))
             QVERIFY2(child->top + child->height <= lastRow, qPrintable(child->key()));
-}
-
-}  // namespace testing
-
-namespace testing {
-
-void verifyLastStep(Course &course, const QString &name, const QString &button, int max, topic::View opens)
-{
-    shell::Screen *s = course.open(name);
-    QVERIFY(s && s->definition().topic);
-    const def::TopicRoles &r = *s->definition().topic;
-    auto *bar = s->get<QScrollBar>(r.firstBar);
-    QWidget *b = s->widget(button);
-    QVERIFY(bar && b);
-    for (int i = 0; i < 10; ++i) clickArrow(bar, true);
-    QCOMPARE(bar->value(), 30000);
-    QVERIFY(!wholeInView(s, b));
-    clickArrow(bar, true);
-    QCOMPARE(bar->value(), max);
-    QVERIFY(wholeInView(s, b));
-    QVERIFY(clickControl(s, button));
-    QCOMPARE(topic::current(*s, r), opens);
 }
 
 }  // namespace testing

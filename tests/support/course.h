@@ -16,9 +16,9 @@ class Course {
 public:
     Course();
     shell::Registry &registry() { return *registry_; }
-    shell::Screen *screen(const QString &name) { return registry_->built(name); }
+    shell::BuiltScreen *screen(const QString &name) { return registry_->built(name); }
     // Shows a screen the way the registry does (building it on first use).
-    shell::Screen *open(const QString &name);
+    shell::BuiltScreen *open(const QString &name);
     QString shown() const { return registry_->shownName(); }
 
 private:
@@ -29,18 +29,14 @@ private:
 // topmost shown control there (as the platform's hit testing does).
 QWidget *clickAt(QWidget *window, QPoint windowPos);
 // A click in the middle of a control's visible part.
-QWidget *clickControl(shell::Screen *screen, const QString &name, std::optional<int> index = std::nullopt);
+QWidget *clickControl(shell::BuiltScreen *screen, const QString &name, std::optional<int> index = std::nullopt);
 // Clicks the bar's lower or upper arrow.
 void clickArrow(QScrollBar *bar, bool down);
 // Moves a bar as a pupil would: arrow clicks until it reaches value, then a drag for the rest.
 void scrollTo(QScrollBar *bar, int value);
 
 // The captions of a question's feedback labels that are shown (0 or 1 of them).
-QStringList shownFeedback(shell::Screen *screen, int topic, int question);
-
-}  // namespace testing
-
-namespace testing {
+QStringList shownFeedback(shell::BuiltScreen *screen, int topic, int question);
 
 // One question's expected answer key, as a test table row.
 struct KeyRow {
@@ -56,30 +52,26 @@ struct KeyRow {
 // a real click and checks that exactly the tied label shows its word at the spot.
 void verifyQuestion(Course &course, const QString &screen, const KeyRow &row);
 
-}  // namespace testing
-
-namespace testing {
-
 // Rows of a page or test frame seen above the navigation frame, twips.
 inline constexpr int kBand = 5880;
 
 // The control is shown, lies wholly in the band in view and, unless clicks
 // pass through it (a formula), is the topmost control at its middle: a pupil
 // sees it and can click it.
-bool wholeInView(shell::Screen *screen, QWidget *w);
+bool wholeInView(shell::BuiltScreen *screen, QWidget *w);
 
 // The control's rectangle in the window's client area.
-QRect rectInWindow(shell::Screen *screen, QWidget *w);
+QRect rectInWindow(shell::BuiltScreen *screen, QWidget *w);
 
 // The scroll bar of a view's page or test frame.
-QScrollBar *barOf(shell::Screen *screen, topic::View view);
+QScrollBar *barOf(shell::BuiltScreen *screen, topic::View view);
 
 // A control by "Name" or, for an array element, "Name/index".
-QWidget *widgetByKey(shell::Screen *screen, const QString &key);
+QWidget *widgetByKey(shell::BuiltScreen *screen, const QString &key);
 
 // Opens the screen (an open one stays as it is), shows the view and moves its
 // bar to value as a pupil would; null, with the failure recorded, if that fails.
-shell::Screen *showAt(Course &course, const QString &screen, topic::View view, int value);
+shell::BuiltScreen *showAt(Course &course, const QString &screen, topic::View view, int value);
 
 // showAt, then: the `whole` controls (keys as widgetByKey takes them) are
 // whole in view, the `cut` ones shown but not whole, and no child of the
@@ -90,11 +82,5 @@ void verifyEnd(Course &course, const QString &screen, topic::View view, int valu
 
 }  // namespace testing
 
-namespace testing {
-
-// Arrow steps from 0 down the first page: ten reach 30000 and leave `button`
-// below the band in view; the eleventh stops at `max` and brings it whole
-// into view; a click on it then reaches `opens`.
-void verifyLastStep(Course &course, const QString &screen, const QString &button, int max, topic::View opens);
-
-}  // namespace testing
+Q_DECLARE_METATYPE(testing::KeyRow)
+Q_DECLARE_METATYPE(topic::View)

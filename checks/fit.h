@@ -29,8 +29,8 @@ struct FormulaFit {
     QString detail;
 };
 
-QList<LabelFit> labels(const def::Screen &screen);
-QList<FormulaFit> formulas(const def::Screen &screen);
+QList<LabelFit> labels(const def::ScreenDefinition &screen);
+QList<FormulaFit> formulas(const def::ScreenDefinition &screen);
 
 // Lines a rectangle of this height shows: those whose letters, above the descent, lie within it.
 int linesHeld(const def::FontSpec &font, int heightTwips);

@@ -1,4 +1,4 @@
-#include "shell/fit.h"
+#include "checks/fit.h"
 
 #include "shell/text.h"
 #include "shell/widgets.h"
@@ -12,7 +12,7 @@ namespace {
 
 constexpr qreal kTol = 1.0;  // px a formula's box may overhang its run
 
-def::FontSpec fontOf(const def::Screen &s, const def::Control &c) { return c.font.value_or(s.font); }
+def::FontSpec fontOf(const def::ScreenDefinition &s, const def::Control &c) { return c.font.value_or(s.font); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ int linesHeld(const def::FontSpec &font, int heightTwips)
     return int(std::floor((h - ascent) / lh + 1e-6)) + 1;
 }
 
-QList<LabelFit> labels(const def::Screen &s)
+QList<LabelFit> labels(const def::ScreenDefinition &s)
 {
     QList<LabelFit> out;
     for (const def::Control &c : s.controls) {
@@ -44,7 +44,7 @@ QList<LabelFit> labels(const def::Screen &s)
     return out;
 }
 
-QList<FormulaFit> formulas(const def::Screen &s)
+QList<FormulaFit> formulas(const def::ScreenDefinition &s)
 {
     QList<FormulaFit> out;
     for (const def::Control &e : s.controls) {

@@ -8,19 +8,20 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QStringList faults;
-    auto definitions = shell::Registry::embedded(&faults);
-    if (!faults.isEmpty()) {
-        for (const QString &f : faults) std::fprintf(stderr, "%s\n", qPrintable(f));
-        return 2;
-    }
-    shell::Registry registry(std::move(definitions));
+    // The build validated every definition; each is parsed when its screen is first built.
+    shell::Registry registry(QStringLiteral(":/content"));
+    QObject::connect(&registry, &shell::Registry::faulted, &app, [](const QString &message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QCoreApplication::exit(2);
+    });
     if (registry.titleName().isEmpty()) {
-        std::fprintf(stderr, "content: exactly one screen must be visible at start\n");
+        std::fprintf(stderr, "content/index.toml: no title screen\n");
         return 2;
     }
     course::attachBehaviours(registry);
     QObject::connect(&registry, &shell::Registry::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    shell::setWindowIconAfterFirstFrame(registry.show(registry.titleName())->window());
+    shell::BuiltScreen *title = registry.show(registry.titleName());
+    if (!title) return 2;
+    shell::setWindowIconAfterFirstFrame(title->window());
     return app.exec();
 }

@@ -165,24 +165,23 @@ int main(int argc, char **argv)
     Recorder rec;
     while (!rec.ready_) QThread::usleep(100);
 
-    QStringList faults;
-    shell::Registry registry(shell::Registry::embedded(&faults));
-    if (!faults.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(faults.join('\n')));
-        return 1;
-    }
+    // As the program starts: the title's definition alone is read now.
+    shell::Registry registry(QStringLiteral(":/content"));
+    QObject::connect(&registry, &shell::Registry::faulted, [](const QString &m) {
+        std::fprintf(stderr, "%s\n", qPrintable(m));
+        std::exit(1);
+    });
     course::attachBehaviours(registry);
-    // Course order: the visible title screen, the contents screen, the topics.
-    QString title;
-    QMap<int, QString> topics;
-    QString contents;
-    for (const def::ScreenDefinition &s : registry.definitions()) {
-        if (s.visible) title = s.name;
-        else if (s.topic) topics.insert(s.topic->number, s.name);
-        else contents = s.name;
-    }
-    QStringList route{title, contents};
-    route += topics.values();
+    const QString title = registry.titleName();
+    // The route follows the data: the title leads to the contents screen,
+    // whose entries lead to every topic.
+    auto targets = [&](const QString &name) {
+        QStringList out;
+        for (const def::Control &c : registry.built(name)->definition().controls)
+            if (!c.go.isEmpty() && c.go != name && !out.contains(c.go)) out << c.go;
+        return out;
+    };
+    QStringList route{title};
 
     size_t mark = rec.size();
     shell::BuiltScreen *s = registry.show(title);
@@ -198,7 +197,13 @@ int main(int argc, char **argv)
         into.push_back(await(rec, m, fromId, t->window()->winId(), t->window()->geometry()));
         settle(30);
     };
-    for (int i = 1; i < route.size(); ++i) move(route[i - 1], route[i], first);
+    route << targets(title).first();
+    move(title, route[1], first);
+    for (const QString &t : targets(route[1]))
+        if (!route.contains(t)) {
+            move(route.last(), t, first);
+            route << t;
+        }
     // Back and forth through the built screens, as a pupil revisits them.
     for (int i = route.size() - 1; i > 1; --i) move(route[i], route[i - 1], again);
     for (int i = 2; i < route.size(); ++i) move(route[i - 1], route[i], again);

@@ -3,8 +3,11 @@
 #include "shell/loader.h"
 
 #include <QBackingStore>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <toml++/toml.h>
 
 namespace shell {
 
@@ -13,7 +16,37 @@ Registry::Registry(QMap<QString, def::ScreenDefinition> definitions, QObject *pa
 {
 }
 
+Registry::Registry(const QString &root, QObject *parent) : QObject(parent), root_(root)
+{
+    QFile f(root + QStringLiteral("/index.toml"));
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = f.readAll();
+    try {
+        const toml::table index = toml::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+        title_ = QString::fromStdString(index["title"].value_or(std::string()));
+    } catch (const toml::parse_error &) {
+    }
+}
+
 Registry::~Registry() = default;
+
+const def::ScreenDefinition *Registry::definition(const QString &name)
+{
+    auto it = defs_.constFind(name);
+    if (it != defs_.constEnd()) return &*it;
+    if (root_.isEmpty()) return nullptr;
+    const QString file = name + QStringLiteral("/screen.toml");
+    QFile f(root_ + '/' + file);
+    def::LoadError err;
+    std::optional<def::ScreenDefinition> d;
+    if (!f.open(QIODevice::ReadOnly)) err.message = file + QStringLiteral(": cannot be read");
+    else d = def::parse(file, f.readAll(), &err);
+    if (!d) {
+        emit faulted(err.message);
+        return nullptr;
+    }
+    return &*defs_.insert(name, std::move(*d));
+}
 
 BuiltScreen *Registry::show(const QString &name)
 {
@@ -29,9 +62,9 @@ BuiltScreen *Registry::prepare(const QString &name)
 {
     BuiltScreen *s = built(name);
     if (!s) {
-        auto it = defs_.constFind(name);
-        if (it == defs_.constEnd()) return nullptr;
-        s = screens_.emplace(name, std::make_unique<BuiltScreen>(*it)).first->second.get();
+        const def::ScreenDefinition *d = definition(name);
+        if (!d) return nullptr;
+        s = screens_.emplace(name, std::make_unique<BuiltScreen>(*d)).first->second.get();
         connect(s->window(), &WindowWidget::closed, this, [this] {
             for (const auto &[n, other] : screens_) other->window()->hide();
             emit ended();
@@ -63,11 +96,12 @@ void Registry::goTo(const QString &from, const QString &to)
     // The target is built before the one hides, so that no screen shows for
     // no longer than a map and a paint.
     const bool first = !screens_.contains(to);
-    if (BuiltScreen *s = prepare(to))
-        for (PictureWidget *p : s->window()->findChildren<PictureWidget *>()) p->image();  // decoded
+    BuiltScreen *target = prepare(to);
+    if (!target) return;
+    for (PictureWidget *p : target->window()->findChildren<PictureWidget *>()) p->image();  // decoded
     hide(from);
-    BuiltScreen *s = show(to);
-    if (first && s) s->focusFirst();
+    show(to);
+    if (first) target->focusFirst();
 }
 
 BuiltScreen *Registry::built(const QString &name) const
@@ -92,6 +126,7 @@ QString Registry::shownName() const
 
 QString Registry::titleName() const
 {
+    if (!root_.isEmpty()) return title_;
     QStringList visible;
     for (const def::ScreenDefinition &d : defs_)
         if (d.visible) visible << d.name;

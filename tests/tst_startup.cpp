@@ -4,6 +4,7 @@
 #include "support/course.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using testing::Course;
 
@@ -72,6 +73,51 @@ private slots:
         QVERIFY(probe.native);
         QVERIFY(!probe.shownEarly);
         QCOMPARE(c.shown(), QString("smist"));
+    }
+
+    // Read as the program reads its content: the title's definition at start,
+    // another's when its screen is first built; one that fails to parse stops
+    // the move with its message, and the shown screen stays.
+    void definitionsParsedWhenFirstBuilt_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("sound") << QByteArray("name = \"u\"\nCaption = \"Астрономія\"\nClientWidth = 600\nClientHeight = 400\nVisible = false\n")
+                               << QString();
+        QTest::newRow("broken") << QByteArray("name = \"u\"\nCaption = \"Астрономія\"\nClientWidth = 600\nClientHeight = 400\n"
+                                              "[[control]]\nkind = \"Gauge\"\nname = \"Gauge1\"\n")
+                                << QString("u/screen.toml: Gauge1: ");
+    }
+    void definitionsParsedWhenFirstBuilt()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        auto write = [&](const QString &path, const QByteArray &bytes) {
+            QVERIFY(QDir(dir.path()).mkpath(QFileInfo(path).path()));
+            QFile f(dir.filePath(path));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write("index.toml", "title = \"t\"\n");
+        write("t/screen.toml", "name = \"t\"\nCaption = \"Астрономія\"\nClientWidth = 600\nClientHeight = 400\n");
+        write("u/screen.toml", second);
+        shell::Registry r(dir.path());
+        QSignalSpy faulted(&r, &shell::Registry::faulted);
+        QCOMPARE(r.titleName(), QString("t"));
+        QVERIFY2(r.show("t"), faulted.isEmpty() ? "" : qPrintable(faulted.first().first().toString()));
+        QCOMPARE(r.definitions().keys(), QStringList{"t"});
+        r.goTo("t", "u");
+        if (fault.isEmpty()) {
+            QCOMPARE(faulted.count(), 0);
+            QCOMPARE(r.definitions().keys(), (QStringList{"t", "u"}));
+            QCOMPARE(r.shownName(), QString("u"));
+        } else {
+            QCOMPARE(faulted.count(), 1);
+            QVERIFY2(faulted.first().first().toString().startsWith(fault), qPrintable(faulted.first().first().toString()));
+            QCOMPARE(r.builtNames(), QStringList{"t"});
+            QCOMPARE(r.shownName(), QString("t"));
+        }
     }
 
     // The window icon holds every size embedded, once the first frame is out.

@@ -1,13 +1,16 @@
 #include "course/behaviours.h"
 #include "shell/icon.h"
 #include "shell/registry.h"
+#include "shell/text.h"
 
 #include <QApplication>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    std::thread fonts = text::loadFontConfiguration();
     QApplication app(argc, argv);
+    fonts.join();
     // The build validated every definition; each is parsed when its screen is first built.
     shell::Registry registry(QStringLiteral(":/content"));
     QObject::connect(&registry, &shell::Registry::faulted, &app, [](const QString &message) {

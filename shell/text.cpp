@@ -4,7 +4,14 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <fontconfig/fontconfig.h>
+
 namespace text {
+
+std::thread loadFontConfiguration()
+{
+    return std::thread([] { FcInit(); });
+}
 
 const QHash<QString, QString> &registerFonts()
 {

@@ -89,6 +89,9 @@ public:
     bool stretched() const { return stretch_; }
     // How many pictures have been decoded in this run.
     static int decodeCount();
+    // Starts decoding the picture of `c` ahead of its widget, which takes the
+    // decode over when it is made.
+    static void prefetch(const def::Control &c, const QString &root = QStringLiteral(":/content/"));
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,5 +1,7 @@
 #include "course/behaviours.h"
+#include "shell/icon.h"
 #include "shell/registry.h"
+#include "shell/text.h"
 #include "shell/toolkit.h"
 
 #include <QApplication>
@@ -8,25 +10,28 @@
 
 int main(int argc, char **argv)
 {
+    std::thread fonts = text::loadFontConfiguration();
     std::optional<QApplication> app;
     {
         const shell::StartGuard guard;
         app.emplace(argc, argv);
     }
+    fonts.join();
     shell::installToolkitTranslation();
-    QStringList faults;
-    auto definitions = shell::Registry::embedded(&faults);
-    if (!faults.isEmpty()) {
-        for (const QString &f : faults) std::fprintf(stderr, "%s\n", qPrintable(f));
-        return 2;
-    }
-    shell::Registry registry(std::move(definitions));
+    // The build validated every definition; each is parsed when its screen is first built.
+    shell::Registry registry(QStringLiteral(":/content"));
+    QObject::connect(&registry, &shell::Registry::faulted, &*app, [](const QString &message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QCoreApplication::exit(2);
+    });
     if (registry.titleName().isEmpty()) {
-        std::fprintf(stderr, "content: exactly one screen must be visible at start\n");
+        std::fprintf(stderr, "content/index.toml: no title screen\n");
         return 2;
     }
     course::attachBehaviours(registry);
     QObject::connect(&registry, &shell::Registry::ended, &*app, &QApplication::quit, Qt::QueuedConnection);
-    registry.show(registry.titleName());
+    shell::BuiltScreen *title = registry.show(registry.titleName());
+    if (!title) return 2;
+    shell::setWindowIconAfterFirstFrame(title->window());
     return app->exec();
 }

@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QResource>
+
+#include <fontconfig/fontconfig.h>
 
 namespace text {
 
@@ -40,6 +43,11 @@ bool widerThan(const QFontMetricsF &fm, const QString &s, int from, int to, qrea
 
 }  // namespace
 
+std::thread loadFontConfiguration()
+{
+    return std::thread([] { FcInit(); });
+}
+
 const QHash<QString, QString> &registerFonts()
 {
     static const QHash<QString, QString> families = [] {
@@ -47,7 +55,13 @@ const QHash<QString, QString> &registerFonts()
         for (const char *f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
                               "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Italic.ttf",
                               "LiberationSerif-Bold.ttf", "LiberationSerif-BoldItalic.ttf", "Z003-MediumItalic.otf"}) {
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/content/fonts/") + f);
+            // Stored uncompressed in the program, a face is registered where it
+            // lies, not copied onto the heap.
+            const QResource font(QStringLiteral(":/content/fonts/") + f);
+            const int id = font.compressionAlgorithm() == QResource::NoCompression
+                ? QFontDatabase::addApplicationFontFromData(
+                      QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), qsizetype(font.size())))
+                : QFontDatabase::addApplicationFont(font.fileName());
             const QStringList names = QFontDatabase::applicationFontFamilies(id);
             if (QByteArray(f).startsWith("Z003") && !names.isEmpty()) corsiva = names.first();
         }

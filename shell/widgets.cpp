@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QBuffer>
 #include <QFile>
+#include <QHash>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace shell {
 
@@ -130,16 +134,68 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent *e)
     if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
+namespace {
+
+// Decodes that were started before their widgets, by picture path.
+QHash<QString, QFuture<QImage>> &early()
+{
+    static QHash<QString, QFuture<QImage>> pending;
+    return pending;
+}
+
+QFuture<QImage> startDecode(const def::Control &c, const QString &root)
+{
+    QFile f(root + c.picture);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    ++decodes;
+    // A stretched picture larger than its rectangle (in device pixels) is
+    // decoded straight to that size, so that drawing it is a copy.
+    const qreal dpr = qApp->devicePixelRatio();
+    const QSize shown = c.stretch ? (QSizeF(pixelRect(c).size()) * dpr).toSize() : QSize();
+    // Decoded on a worker, while the rest of the screen is built and shown;
+    // kept in three bytes a pixel, a quarter less than the decoder's four.
+    return QtConcurrent::run([bytes = f.readAll(), shown, dpr] {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "JPEG");
+        const QSize own = reader.size();
+        const bool shrink = !shown.isEmpty() && shown.width() < own.width() && shown.height() < own.height();
+        if (shrink) reader.setScaledSize(shown);
+        QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
+        if (shrink) image.setDevicePixelRatio(dpr);
+        return image;
+    });
+}
+
+QString earlyKey(const def::Control &c, const QString &root)
+{
+    return root + c.picture + (c.stretch ? QStringLiteral("#stretched") : QString());
+}
+
+}  // namespace
+
+void PictureWidget::prefetch(const def::Control &c, const QString &root)
+{
+    const QString key = earlyKey(c, root);
+    if (!early().contains(key)) early().insert(key, startDecode(c, root));
+}
+
 PictureWidget::PictureWidget(const def::Control &c, QWidget *parent, const QString &root)
     : QWidget(parent), stretch_(c.stretch)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFile f(root + c.picture);
-    if (f.open(QIODevice::ReadOnly)) {
-        image_ = QImage::fromData(f.readAll(), "JPEG").convertToFormat(QImage::Format_RGB32);
-        ++decodes;
+    const QString key = earlyKey(c, root);
+    decoding_ = early().contains(key) ? early().take(key) : startDecode(c, root);
+}
+
+const QImage &PictureWidget::image() const
+{
+    if (decoding_.isValid()) {
+        image_ = decoding_.result();
+        decoding_ = {};
     }
+    return image_;
 }
 
 int PictureWidget::decodeCount() { return decodes; }
@@ -147,16 +203,17 @@ int PictureWidget::decodeCount() { return decodes; }
 void PictureWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (image_.isNull()) {
+    const QImage &img = image();
+    if (img.isNull()) {
         p.fillRect(rect(), Qt::black);
         return;
     }
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), image_);
+        p.drawImage(rect(), img);
     } else {
         p.fillRect(rect(), Qt::black);
-        p.drawImage(QPoint(0, 0), image_);
+        p.drawImage(QPoint(0, 0), img);
     }
 }
 

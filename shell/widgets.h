@@ -4,6 +4,7 @@
 #include "shell/definition.h"
 #include "shell/text.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QWidget>
 
@@ -83,16 +84,21 @@ class PictureWidget : public QWidget {
 public:
     // Decodes the picture once, from root + the control's Picture path.
     PictureWidget(const def::Control &c, QWidget *parent, const QString &root = QStringLiteral(":/content/"));
-    const QImage &image() const { return image_; }
+    // The decoded picture; waits for the decode should it still run.
+    const QImage &image() const;
     bool stretched() const { return stretch_; }
     // How many pictures have been decoded in this run.
     static int decodeCount();
+    // Starts decoding the picture of `c` ahead of its widget, which takes the
+    // decode over when it is made.
+    static void prefetch(const def::Control &c, const QString &root = QStringLiteral(":/content/"));
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QImage image_;
+    mutable QFuture<QImage> decoding_;
+    mutable QImage image_;
     bool stretch_;
 };
 

@@ -1,8 +1,10 @@
 // Start-up, the title screen, the contents screen and shutdown.
 #include "checks/fit.h"
+#include "shell/icon.h"
 #include "support/course.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using testing::Course;
 
@@ -40,6 +42,97 @@ private slots:
         QVERIFY(astr->window()->isHidden());
         // Nothing on the contents screen leads back to the title.
         for (const def::Control &ctl : c.screen("smist")->definition().controls) QVERIFY(ctl.go != "astr");
+    }
+
+    // A move builds its target, with a native window, before the one it leaves
+    // hides, and shows it only after.
+    void targetReadyBeforeTheOneHides()
+    {
+        Course c;
+        c.open("astr");
+        struct OnHide : QObject {
+            Course *course;
+            bool seen = false, built = false, native = false, shownEarly = false;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() != QEvent::Hide || seen) return false;
+                seen = true;
+                if (shell::BuiltScreen *s = course->screen("smist")) {
+                    built = true;
+                    native = s->window()->windowHandle() && s->window()->windowHandle()->handle();
+                    shownEarly = s->window()->isVisible();
+                }
+                return false;
+            }
+        } probe;
+        probe.course = &c;
+        c.screen("astr")->window()->installEventFilter(&probe);
+        c.registry().goTo("astr", "smist");
+        QVERIFY(probe.seen);
+        QVERIFY(probe.built);
+        QVERIFY(probe.native);
+        QVERIFY(!probe.shownEarly);
+        QCOMPARE(c.shown(), QString("smist"));
+    }
+
+    // Read as the program reads its content: the title's definition at start,
+    // another's when its screen is first built; one that fails to parse stops
+    // the move with its message, and the shown screen stays.
+    void definitionsParsedWhenFirstBuilt_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("sound") << QByteArray("name = \"u\"\nCaption = \"Астрономія\"\nClientWidth = 600\nClientHeight = 400\nVisible = false\n")
+                               << QString();
+        QTest::newRow("broken") << QByteArray("name = \"u\"\nCaption = \"Астрономія\"\nClientWidth = 600\nClientHeight = 400\n"
+                                              "[[control]]\nkind = \"Gauge\"\nname = \"Gauge1\"\n")
+                                << QString("u/screen.toml: Gauge1: ");
+    }
+    void definitionsParsedWhenFirstBuilt()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        auto write = [&](const QString &path, const QByteArray &bytes) {
+            QVERIFY(QDir(dir.path()).mkpath(QFileInfo(path).path()));
+            QFile f(dir.filePath(path));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write("index.toml", "title = \"t\"\n");
+        write("t/screen.toml", "name = \"t\"\nCaption = \"Астрономія\"\nClientWidth = 600\nClientHeight = 400\n");
+        write("u/screen.toml", second);
+        shell::Registry r(dir.path());
+        QSignalSpy faulted(&r, &shell::Registry::faulted);
+        QCOMPARE(r.titleName(), QString("t"));
+        QVERIFY2(r.show("t"), faulted.isEmpty() ? "" : qPrintable(faulted.first().first().toString()));
+        QCOMPARE(r.definitions().keys(), QStringList{"t"});
+        r.goTo("t", "u");
+        if (fault.isEmpty()) {
+            QCOMPARE(faulted.count(), 0);
+            QCOMPARE(r.definitions().keys(), (QStringList{"t", "u"}));
+            QCOMPARE(r.shownName(), QString("u"));
+        } else {
+            QCOMPARE(faulted.count(), 1);
+            QVERIFY2(faulted.first().first().toString().startsWith(fault), qPrintable(faulted.first().first().toString()));
+            QCOMPARE(r.builtNames(), QStringList{"t"});
+            QCOMPARE(r.shownName(), QString("t"));
+        }
+    }
+
+    // The window icon holds every size embedded, once the first frame is out.
+    void windowIconAfterTheFirstFrame()
+    {
+        QList<QSize> painted;
+        for (int n : {16, 24, 32, 48, 64, 128, 256})
+            if (QFile::exists(QStringLiteral(SOURCE_DIR "/content/icons/%1.png").arg(n))) painted << QSize(n, n);
+        QCOMPARE(shell::courseIcon().availableSizes(), painted);
+        Course c;
+        shell::BuiltScreen *title = c.open("astr");
+        QApplication::setWindowIcon(QIcon());
+        shell::setWindowIconAfterFirstFrame(title->window());
+        QVERIFY(QTest::qWaitForWindowExposed(title->window()));
+        QTRY_COMPARE(QApplication::windowIcon().availableSizes(), painted);
     }
 
     void closingTheShownWindowEnds()

@@ -5,10 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libtomlplusplus-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libtomlplusplus-dev libjpeg-dev
           qt6-translations-l10n libxcb1-dev)
 if [[ " $* " == *" -DBUILD_TESTING=ON "* ]]; then
-  packages+=(qt6-svg-dev libjpeg-dev libhunspell-dev hunspell-uk)
+  packages+=(qt6-svg-dev libhunspell-dev hunspell-uk)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -65,14 +65,14 @@ public:
         return *v;
     }
 
-    // A whole number within lo..hi.
-    int bounded(const char *key, int lo, int hi, const QString &unit = QStringLiteral("twips")) const
+    // A whole number of twips within lo..hi.
+    int bounded(const char *key, int lo, int hi) const
     {
         const int v = integer(key);
         if (v < lo || v > hi) {
             if (lo == 1 && v == 0) throw Fault{where_, QStringLiteral("zero %1").arg(key)};
             if (lo == 1 && v < 0) throw Fault{where_, QStringLiteral("negative %1 %2").arg(key).arg(v)};
-            throw Fault{where_, QStringLiteral("%1 %2 lies outside %3..%4 %5").arg(key).arg(v).arg(lo).arg(hi).arg(unit)};
+            throw Fault{where_, QStringLiteral("%1 %2 lies outside %3..%4 twips").arg(key).arg(v).arg(lo).arg(hi)};
         }
         return v;
     }

@@ -107,10 +107,24 @@ struct ScreenDefinition {
 };
 
 inline constexpr int kTwipsPerPixel = 15;
-inline int px(int twips)
+
+// Pixels of a twip edge, rounded down, so that edges stay on their pixel grid
+// for negative values too. Takes any sum of two ints without overflow.
+constexpr int px(qint64 twips)
 {
-    // floor division: edges stay on their pixel grid for negative values too
-    return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel);
+    qint64 q = twips / kTwipsPerPixel;
+    if (twips % kTwipsPerPixel < 0) --q;
+    return int(q);
 }
+
+// The bounds the loader holds every definition to. They lie far above the
+// course's own (its tallest page is 39,700 twips) and keep every edge sum and
+// pixel conversion far inside int.
+inline constexpr int kMaxTwips = 1'000'000;                       // |Left|, |Top|, Width, Height
+inline constexpr int kMaxClientWidth = 3840 * kTwipsPerPixel;     // a window a 4K screen shows whole
+inline constexpr int kMaxClientHeight = 2160 * kTwipsPerPixel;
+inline constexpr int kMaxCaption = 10'000;                        // characters
+inline constexpr int kMaxPictureSide = 4096;                      // pixels, either way
+inline constexpr double kMinFontSize = 6, kMaxFontSize = 72;      // points
 
 }  // namespace def

@@ -48,6 +48,10 @@ public:
 
     Row readAll()
     {
+        if (s_.size() > kMaxLength) {
+            fault_ = QStringLiteral("longer than %1 characters").arg(kMaxLength);
+            return {};
+        }
         Row r = row();
         if (ok() && pos_ < s_.size()) fail(QStringLiteral("unbalanced brace"), pos_);  // a stray '}'
         return ok() ? r : Row{};
@@ -110,7 +114,23 @@ private:
         return Row{std::move(n)};
     }
 
+    // Every nested group, argument and script passes through here, so the
+    // depth of atoms bounds the recursion of the parser and of the typesetter.
     Node atom()
+    {
+        struct Level {
+            int &depth;
+            explicit Level(int &d) : depth(++d) {}
+            ~Level() { --depth; }
+        } level(depth_);
+        if (depth_ > kMaxNesting) {
+            fail(QStringLiteral("nested deeper than %1 levels").arg(kMaxNesting), pos_);
+            return {};
+        }
+        return atomBody();
+    }
+
+    Node atomBody()
     {
         const int start = pos_;
         const QChar c = s_[pos_];
@@ -172,6 +192,7 @@ private:
 
     const QString &s_;
     int pos_ = 0;
+    int depth_ = 0;
     QString fault_;
 };
 

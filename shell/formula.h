@@ -23,6 +23,11 @@ inline constexpr const char *kFamily = "Liberation Serif";
 // Script size against the size of its base (Equation Editor's 12 pt to 7 pt).
 inline constexpr qreal kScriptRatio = 7.0 / 12.0;
 
+// The longest notation, in characters, and the deepest nesting of groups,
+// arguments and scripts that the parser takes; beyond them it refuses.
+inline constexpr int kMaxLength = 1000;
+inline constexpr int kMaxNesting = 32;
+
 // Empty if the notation parses, else a short fault naming the 1-based character
 // position: "unbalanced brace at 7", "unknown command \frak at 1".
 QString check(const QString &notation);

@@ -39,6 +39,14 @@ struct Fault {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// A TOML integer within int; a float such as 5640.0 is not one.
+std::optional<int> wholeNumber(const toml::node *n)
+{
+    const toml::value<int64_t> *v = n ? n->as_integer() : nullptr;
+    if (!v || v->get() < INT32_MIN || v->get() > INT32_MAX) return std::nullopt;
+    return int(v->get());
+}
+
 class Reader {
 public:
     Reader(const toml::table &t, QString where) : t_(t), where_(std::move(where)) {}
@@ -52,10 +60,30 @@ public:
             if (fallback) return *fallback;
             throw Fault{where_, QStringLiteral("missing property %1").arg(key)};
         }
-        auto v = n->value<int64_t>();
-        if (!v || *v < INT32_MIN || *v > INT32_MAX)
-            throw Fault{where_, QStringLiteral("property %1 must be a whole number").arg(key)};
-        return int(*v);
+        const std::optional<int> v = wholeNumber(n);
+        if (!v) throw Fault{where_, QStringLiteral("property %1 must be a whole number").arg(key)};
+        return *v;
+    }
+
+    // A whole number of twips within lo..hi.
+    int bounded(const char *key, int lo, int hi) const
+    {
+        const int v = integer(key);
+        if (v < lo || v > hi) {
+            if (lo == 1 && v == 0) throw Fault{where_, QStringLiteral("zero %1").arg(key)};
+            if (lo == 1 && v < 0) throw Fault{where_, QStringLiteral("negative %1 %2").arg(key).arg(v)};
+            throw Fault{where_, QStringLiteral("%1 %2 lies outside %3..%4 twips").arg(key).arg(v).arg(lo).arg(hi)};
+        }
+        return v;
+    }
+
+    // A string of at most kMaxCaption characters.
+    QString text(const char *key, bool required) const
+    {
+        const QString t = string(key, required);
+        if (t.size() > kMaxCaption)
+            throw Fault{where_, QStringLiteral("%1 longer than %2 characters").arg(key).arg(kMaxCaption)};
+        return t;
     }
 
     QString string(const char *key, bool required) const
@@ -83,7 +111,7 @@ public:
     {
         const toml::node *n = t_.get(key);
         if (!n) return std::nullopt;
-        auto v = n->value<int64_t>();
+        const std::optional<int> v = wholeNumber(n);
         if (!v || *v < 0 || *v > 0xFFFFFF)
             throw Fault{where_, QStringLiteral("bad colour in %1: expected 0x00BBGGRR").arg(key)};
         return Colour{quint32(*v)};
@@ -105,7 +133,8 @@ public:
                 f.name = qs(*s);
             } else if (key == "size") {
                 auto d = v.value<double>();
-                if (!d || *d <= 0 || *d > 200) throw Fault{where_, QStringLiteral("bad font: size must be a positive number of points")};
+                if (!d || *d < kMinFontSize || *d > kMaxFontSize)
+                    throw Fault{where_, QStringLiteral("bad font: size must lie within %1..%2 points").arg(kMinFontSize).arg(kMaxFontSize)};
                 f.size = *d;
             } else if (key == "bold" || key == "italic") {
                 auto b = v.value<bool>();
@@ -164,16 +193,15 @@ Control readControl(const toml::table &t, const QString &screenName, int ordinal
     Reader rr(t, where);
     c.parent = rr.string("parent", false);
     if (c.parent.compare(screenName, Qt::CaseInsensitive) == 0) c.parent.clear();
-    c.left = rr.integer("Left");
-    c.top = rr.integer("Top");
-    c.width = rr.integer("Width");
-    c.height = rr.integer("Height");
-    if (c.width <= 0 || c.height <= 0) throw Fault{where, "zero size"};
+    c.left = rr.bounded("Left", -kMaxTwips, kMaxTwips);
+    c.top = rr.bounded("Top", -kMaxTwips, kMaxTwips);
+    c.width = rr.bounded("Width", 1, kMaxTwips);
+    c.height = rr.bounded("Height", 1, kMaxTwips);
     if (rr.has("TabIndex")) c.tabIndex = rr.integer("TabIndex");
 
     const bool needsCaption = c.kind == Kind::Frame || c.kind == Kind::Label || c.kind == Kind::CommandButton
         || c.kind == Kind::OptionButton;
-    c.caption = rr.string("Caption", needsCaption);
+    c.caption = rr.text("Caption", needsCaption);
     if (needsCaption && c.caption.isEmpty()) throw Fault{where, "empty Caption"};
     c.visible = rr.boolean("Visible", true);
     c.backColor = rr.colour("BackColor");
@@ -205,11 +233,13 @@ Control readControl(const toml::table &t, const QString &screenName, int ordinal
         if (!safeResourcePath(c.picture)) throw Fault{where, QStringLiteral("bad Picture path %1").arg(c.picture)};
         const toml::node *px = t.get("Pixels");
         const toml::array *a = px ? px->as_array() : nullptr;
-        if (!a || a->size() != 2 || !(*a)[0].value<int64_t>() || !(*a)[1].value<int64_t>())
-            throw Fault{where, "Pixels must be [width, height]"};
-        c.pixelWidth = int(*(*a)[0].value<int64_t>());
-        c.pixelHeight = int(*(*a)[1].value<int64_t>());
-        if (c.pixelWidth <= 0 || c.pixelHeight <= 0) throw Fault{where, "zero picture size"};
+        const std::optional<int> pw = a && a->size() == 2 ? wholeNumber(a->get(0)) : std::nullopt;
+        const std::optional<int> ph = a && a->size() == 2 ? wholeNumber(a->get(1)) : std::nullopt;
+        if (!pw || !ph) throw Fault{where, "Pixels must be [width, height]"};
+        if (*pw < 1 || *ph < 1 || *pw > kMaxPictureSide || *ph > kMaxPictureSide)
+            throw Fault{where, QStringLiteral("Pixels %1×%2 lie outside 1..%3 pixels").arg(*pw).arg(*ph).arg(kMaxPictureSide)};
+        c.pixelWidth = *pw;
+        c.pixelHeight = *ph;
     }
     if (c.kind == Kind::Equation) {
         c.formula = rr.string("Formula", true);
@@ -250,13 +280,13 @@ std::optional<ScreenDefinition> parse(const QString &file, const QByteArray &byt
         Reader w(root, "window");
         w.onlyKeys({"name", "Caption", "Visible", "BackColor", "Font", "ClientWidth", "ClientHeight", "topic", "question", "control"});
         s.name = w.string("name", true);
-        s.caption = w.string("Caption", true);
+        s.caption = w.text("Caption", true);
         s.visible = w.boolean("Visible", true);
         s.backColor = w.colour("BackColor");
         if (auto f = w.font("Font")) s.font = *f;
-        s.clientWidth = w.integer("ClientWidth");
-        s.clientHeight = w.integer("ClientHeight");
-        if (s.clientWidth <= 0 || s.clientHeight <= 0) throw Fault{s.name, "zero size"};
+        // A window no larger than a 4K screen shows whole.
+        s.clientWidth = w.bounded("ClientWidth", 1, kMaxClientWidth);
+        s.clientHeight = w.bounded("ClientHeight", 1, kMaxClientHeight);
 
         if (const toml::node *tn = root.get("topic")) {
             const toml::table *t = tn->as_table();
@@ -288,9 +318,9 @@ std::optional<ScreenDefinition> parse(const QString &file, const QByteArray &byt
                 const toml::array *wa = wn ? wn->as_array() : nullptr;
                 if (!wa || wa->size() != 3) throw Fault{QStringLiteral("question %1").arg(q.number), "wrong must list three indexes"};
                 for (const toml::node &i : *wa) {
-                    auto v = i.value<int64_t>();
+                    const std::optional<int> v = wholeNumber(&i);
                     if (!v) throw Fault{QStringLiteral("question %1").arg(q.number), "wrong must list three indexes"};
-                    q.wrong << int(*v);
+                    q.wrong << *v;
                 }
                 s.questions << q;
             }
@@ -348,6 +378,9 @@ QMap<QString, ScreenDefinition> loadAll(const QString &root, QStringList *faults
         const QStringList f = crossCheck(s, screens, root);
         if (faults) *faults << f;
     }
+    // Only over a whole set: a title screen that failed to parse has its own message.
+    if (screens.size() == files.size())
+        if (const QString f = checkTitle(screens); !f.isEmpty() && faults) *faults << f;
     return screens;
 }
 

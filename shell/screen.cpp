@@ -162,7 +162,7 @@ void BuiltScreen::setFrameTop(const QString &frame, int twips)
     if (!w || !c) return;
     frameTops_.insert(frame.toLower(), twips);
     const int top = def::px(twips);
-    w->setGeometry(def::px(c->left), top, w->width(), qMax(1, def::px(twips + c->height) - top));
+    w->setGeometry(def::px(c->left), top, w->width(), qMax(1, def::px(qint64(twips) + c->height) - top));
 }
 
 int BuiltScreen::frameTop(const QString &frame) const { return frameTops_.value(frame.toLower()); }

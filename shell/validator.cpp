@@ -5,8 +5,91 @@
 #include <QSet>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace def {
+
+namespace {
+
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void jpegFail(j_common_ptr cinfo)
+{
+    auto *e = reinterpret_cast<JpegErrors *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, e->message);
+    std::longjmp(e->jump, 1);
+}
+
+// A warning is corrupt data that the decoder would patch over: a fault here.
+void jpegWarn(j_common_ptr cinfo, int level)
+{
+    auto *e = reinterpret_cast<JpegErrors *>(cinfo->err);
+    if (level < 0 && !e->message[0]) (*cinfo->err->format_message)(cinfo, e->message);
+}
+
+}  // namespace
+
+QString pictureFault(const QByteArray &bytes, int width, int height)
+{
+    if (bytes.size() < 3 || uchar(bytes[0]) != 0xFF || uchar(bytes[1]) != 0xD8 || uchar(bytes[2]) != 0xFF)
+        return QStringLiteral("is not a JPEG file");
+    jpeg_decompress_struct cinfo;
+    JpegErrors err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegFail;
+    err.mgr.emit_message = jpegWarn;
+    jpeg_create_decompress(&cinfo);
+    QString fault;
+    std::vector<JSAMPLE> row;  // before setjmp: the jump back must leave nothing undestroyed
+    if (setjmp(err.jump)) {
+        fault = QStringLiteral("is not a decodable JPEG: %1").arg(QString::fromLocal8Bit(err.message));
+    } else {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&cinfo, TRUE);
+        const int w = int(cinfo.image_width), h = int(cinfo.image_height);
+        // The header alone, before anything is decoded.
+        if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8)
+            fault = QStringLiteral("is not a baseline JPEG (sequential, Huffman-coded, 8 bits)");
+        else if (w > kMaxPictureSide || h > kMaxPictureSide)
+            fault = QStringLiteral("is %1×%2 pixels, more than %3 either way").arg(w).arg(h).arg(kMaxPictureSide);
+        else if (w != width || h != height)
+            fault = QStringLiteral("is %1×%2 pixels, but Pixels says %3×%4").arg(w).arg(h).arg(width).arg(height);
+        else {
+            // Every coefficient is decoded, at an eighth of the size: corrupt or missing data shows as a warning.
+            cinfo.scale_num = 1;
+            cinfo.scale_denom = 8;
+            cinfo.dct_method = JDCT_IFAST;
+            cinfo.do_fancy_upsampling = FALSE;
+            jpeg_start_decompress(&cinfo);
+            row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
+            JSAMPROW rows[1] = {row.data()};
+            while (cinfo.output_scanline < cinfo.output_height) jpeg_read_scanlines(&cinfo, rows, 1);
+            jpeg_finish_decompress(&cinfo);
+            if (err.message[0]) fault = QStringLiteral("is not a decodable JPEG: %1").arg(QString::fromLocal8Bit(err.message));
+        }
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return fault;
+}
+
+QString checkTitle(const QMap<QString, ScreenDefinition> &all)
+{
+    QStringList visible;
+    for (const ScreenDefinition &s : all)
+        if (s.visible) visible << s.file;
+    if (visible.isEmpty()) return QStringLiteral("content: window: no screen is visible at start; the title screen must be");
+    if (visible.size() > 1)
+        return QStringLiteral("%1: window: visible at start, as %2 is; only the title screen may be").arg(visible[1], visible[0]);
+    return {};
+}
 
 QString checkNames(const ScreenDefinition &s)
 {
@@ -25,12 +108,15 @@ QString checkNames(const ScreenDefinition &s)
         }
         if (c.index) keys.insert(lower + '#' + QString::number(*c.index));
     }
+    // Frames stand on the window: a frame inside a frame is the fault, wherever
+    // it and its children stand in the file.
+    for (const Control &c : s.controls)
+        if (c.kind == Kind::Frame && !c.parent.isEmpty()) return fault(c, QStringLiteral("frame inside frame %1").arg(c.parent));
     for (const Control &c : s.controls) {
         if (c.parent.isEmpty()) continue;
         const Control *p = byName.value(c.parent.toLower());
         if (!p) return fault(c, QStringLiteral("missing parent %1").arg(c.parent));
         if (p->kind != Kind::Frame) return fault(c, QStringLiteral("parent %1 is not a frame").arg(c.parent));
-        if (!p->parent.isEmpty()) return fault(c, QStringLiteral("parent %1 stands inside another frame").arg(c.parent));
     }
     return {};
 }
@@ -47,10 +133,19 @@ QStringList crossCheck(const ScreenDefinition &s, const QMap<QString, ScreenDefi
     };
 
     for (const Control &c : s.controls) {
-        if (!c.go.isEmpty() && !all.contains(c.go)) fault(c.key(), QStringLiteral("go names missing screen %1").arg(c.go));
+        // A screen whose definition is there but broken has its own message.
+        if (!c.go.isEmpty() && !all.contains(c.go) && !QFile::exists(root + "/" + c.go + "/screen.toml"))
+            fault(c.key(), QStringLiteral("go names missing screen %1").arg(c.go));
         expect(c.key(), c.moves, Kind::Frame, "moves");
-        if (!c.picture.isEmpty() && !QFile::exists(root + "/" + c.picture))
-            fault(c.key(), QStringLiteral("missing picture %1").arg(c.picture));
+        // The frame stands at Top = -Value from the start only if the bar starts at 0.
+        if (!c.moves.isEmpty() && c.min != 0) fault(c.key(), QStringLiteral("Min %1 on a bar that moves a frame; it must be 0").arg(c.min));
+        if (!c.picture.isEmpty()) {
+            QFile f(root + "/" + c.picture);
+            if (!f.open(QIODevice::ReadOnly))
+                fault(c.key(), QStringLiteral("missing picture %1").arg(c.picture));
+            else if (const QString what = pictureFault(f.readAll(), c.pixelWidth, c.pixelHeight); !what.isEmpty())
+                fault(c.key(), QStringLiteral("picture %1 %2").arg(c.picture, what));
+        }
     }
 
     if (s.topic) {
@@ -67,9 +162,15 @@ QStringList crossCheck(const ScreenDefinition &s, const QMap<QString, ScreenDefi
         fault("question", "questions need a topic table");
     }
 
+    QSet<int> numbers;
     for (const Question &q : s.questions) {
         if (!s.topic) break;
         const QString w = QStringLiteral("question %1").arg(q.number);
+        if (numbers.contains(q.number)) {
+            fault(w, "given twice");
+            continue;
+        }
+        numbers.insert(q.number);
         const QString arrayName = optionArrayName(q.number);
         const QList<const Control *> elements = s.array(arrayName);
         QList<int> tied = q.wrong;

@@ -16,4 +16,12 @@ QString checkNames(const ScreenDefinition &screen);
 // roles, questions); pictures are looked for below root. Each fault as "file: where: fault".
 QStringList crossCheck(const ScreenDefinition &screen, const QMap<QString, ScreenDefinition> &all, const QString &root);
 
+// Exactly one screen is visible at start, the title screen: "file: window: fault", empty if so.
+QString checkTitle(const QMap<QString, ScreenDefinition> &all);
+
+// A picture's bytes: a decodable baseline JPEG of width × height pixels, at most
+// kMaxPictureSide either way (checked from the header before anything is decoded).
+// Empty if so, else the fault: "is not a JPEG file", "is 100×100 pixels, but …".
+QString pictureFault(const QByteArray &bytes, int width, int height);
+
 }  // namespace def

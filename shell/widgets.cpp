@@ -32,7 +32,7 @@ int decodes = 0;
 QRect pixelRect(const def::Control &c)
 {
     const int l = def::px(c.left), t = def::px(c.top);
-    const int r = def::px(c.left + c.width), b = def::px(c.top + c.height);
+    const int r = def::px(qint64(c.left) + c.width), b = def::px(qint64(c.top) + c.height);
     return QRect(l, t, qMax(1, r - l), qMax(1, b - t));
 }
 

@@ -1,9 +1,14 @@
 // The loader: every embedded definition loads, and each kind of fault in a
 // definition is reported as one message naming file, control and fault.
+#include "shell/formula.h"
 #include "shell/loader.h"
 #include "shell/validator.h"
 #include "shell/registry.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +44,13 @@ QByteArray question(int q, QList<int> indexes, bool labels = true)
             out += QStringLiteral("\n[[control]]\nkind = \"Label\"\nname = \"%1\"\nLeft = 0\nTop = 0\nWidth = 900\n"
                                   "Height = 255\nCaption = \"w\"\n").arg(l).toUtf8();
     return out;
+}
+
+// Writes a file below dir, making its folder.
+bool put(const QTemporaryDir &dir, const QString &path, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(path));
+    return QDir(dir.path()).mkpath(QFileInfo(path).path()) && f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QString faultOf(const QByteArray &toml)
@@ -131,7 +143,51 @@ Height = 6375
                                         << "t/screen.toml: LABEL1: duplicate name (Label1)";
         QTest::newRow("zero size") << (w + f + "\n[[control]]\nkind = \"Label\"\nname = \"L\"\nLeft = 0\nTop = 0\n"
                                                "Width = 0\nHeight = 255\nCaption = \"x\"\n")
-                                   << "t/screen.toml: L: zero size";
+                                   << "t/screen.toml: L: zero Width";
+        QTest::newRow("negative width") << (w + f + "\n[[control]]\nkind = \"Label\"\nname = \"L\"\nLeft = 0\nTop = 0\n"
+                                                   "Width = -1455\nHeight = 255\nCaption = \"x\"\n")
+                                       << "t/screen.toml: L: negative Width -1455";
+        QTest::newRow("Top not an integer") << (w + f + "\n[[control]]\nkind = \"Label\"\nname = \"L\"\nLeft = 0\nTop = 5640.0\n"
+                                                       "Width = 100\nHeight = 255\nCaption = \"x\"\n")
+                                           << "t/screen.toml: L: property Top must be a whole number";
+        auto placed = [](const char *left, const char *width) {
+            return QByteArray("\n[[control]]\nkind = \"CommandButton\"\nname = \"Command1\"\nTop = 0\nHeight = 495\n"
+                              "Caption = \"c\"\nLeft = ") + left + "\nWidth = " + width + "\n";
+        };
+        QTest::newRow("left edge past int") << (w + placed("2147483000", "1455"))
+                                            << "t/screen.toml: Command1: Left 2147483000 lies outside -1000000..1000000 twips";
+        QTest::newRow("left at the least int") << (w + placed("-2147483648", "1455"))
+                                               << "t/screen.toml: Command1: Left -2147483648 lies outside -1000000..1000000 twips";
+        QTest::newRow("width at the greatest int") << (w + placed("0", "2147483647"))
+                                                   << "t/screen.toml: Command1: Width 2147483647 lies outside 1..1000000 twips";
+        QTest::newRow("window larger than a screen")
+            << QByteArray("name = \"t\"\nCaption = \"c\"\nClientWidth = 2000000000\nClientHeight = 2000000000\n")
+            << "t/screen.toml: window: ClientWidth 2000000000 lies outside 1..57600 twips";
+        QTest::newRow("font too large to read") << (w + f + label("Font = { name = \"Arial\", size = 200 }\n"))
+                                                << "t/screen.toml: Label1: bad font: size must lie within 6..72 points";
+        QTest::newRow("font too small to read") << (w + f + label("Font = { name = \"Arial\", size = 0.0001 }\n"))
+                                                << "t/screen.toml: Label1: bad font: size must lie within 6..72 points";
+        QTest::newRow("caption too long") << (w + f + "\n[[control]]\nkind = \"Label\"\nname = \"L\"\nLeft = 0\nTop = 0\n"
+                                                     "Width = 100\nHeight = 255\nCaption = \"" + QByteArray(def::kMaxCaption + 1, 'a') + "\"\n")
+                                         << "t/screen.toml: L: Caption longer than 10000 characters";
+        auto equation = [](const QByteArray &formula) {
+            return "\n[[control]]\nkind = \"EquationCtl.Equation\"\nname = \"Equation1\"\nLeft = 0\nTop = 0\nWidth = 300\n"
+                   "Height = 300\nFormula = '" + formula + "'\n";
+        };
+        QTest::newRow("formula too long") << (w + equation(QByteArray(formula::kMaxLength + 1, 'x')))
+                                          << "t/screen.toml: Equation1: bad formula: longer than 1000 characters";
+        QTest::newRow("100,000 nested fractions") << (w + equation(QByteArray("\\frac{1}{").repeated(100000) + "x" + QByteArray(100000, '}')))
+                                                  << "t/screen.toml: Equation1: bad formula: longer than 1000 characters";
+        QTest::newRow("fractions nested too deeply") << (w + equation(QByteArray("\\frac{1}{").repeated(40) + "x" + QByteArray(40, '}')))
+                                                     << "t/screen.toml: Equation1: bad formula: nested deeper than 32 levels";
+        QTest::newRow("braces nested too deeply") << (w + equation(QByteArray(40, '{') + "x" + QByteArray(40, '}')))
+                                                  << "t/screen.toml: Equation1: bad formula: nested deeper than 32 levels at 33";
+        QTest::newRow("scripts nested too deeply") << (w + equation(QByteArray("x^{").repeated(40) + "2" + QByteArray(40, '}')))
+                                                   << "t/screen.toml: Equation1: bad formula: nested deeper than 32 levels";
+        QTest::newRow("picture larger than the bound")
+            << (w + "\n[[control]]\nkind = \"Image\"\nname = \"Image1\"\nLeft = 0\nTop = 0\nWidth = 9\nHeight = 9\n"
+                    "Picture = \"t/Image1.jpg\"\nPixels = [20000, 20000]\n")
+            << "t/screen.toml: Image1: Pixels 20000×20000 lie outside 1..4096 pixels";
         QTest::newRow("bad colour") << (w + f + label("ForeColor = 0x1000000\n"))
                                     << "t/screen.toml: Label1: bad colour in ForeColor";
         QTest::newRow("bad font") << (w + f + label("Font = { name = \"Comic Sans\", size = 9 }\n"))
@@ -156,7 +212,14 @@ Height = 6375
                                             << "t/screen.toml: L2: parent Box is not a frame";
         QTest::newRow("frame in a frame") << (w + f + control("Frame", "Frame2", "parent = \"Frame1\"\n")
                                               + control("Label", "L2", "parent = \"Frame2\"\n"))
-                                          << "t/screen.toml: L2: parent Frame2 stands inside another frame";
+                                          << "t/screen.toml: Frame2: frame inside frame Frame1";
+        QTest::newRow("frame in a frame written first") << (w + control("Frame", "Frame2", "parent = \"Frame1\"\n")
+                                                            + control("Label", "L2", "parent = \"Frame2\"\n") + f)
+                                                        << "t/screen.toml: Frame2: frame inside frame Frame1";
+        QTest::newRow("bar moving a frame from above 0")
+            << (w + f + "\n[[control]]\nkind = \"VScrollBar\"\nname = \"V\"\nLeft = 0\nTop = 0\nWidth = 255\n"
+                        "Height = 6375\nMin = 1000\nmoves = \"Frame1\"\n")
+            << "t/screen.toml: V: Min 1000 on a bar that moves a frame; it must be 0";
         QTest::newRow("duplicate index") << (w + question(1, {0, 1, 1, 3}, false))
                                          << "t/screen.toml: Option1(1): duplicate index";
         QTest::newRow("array element of another kind") << (w + question(1, {0}, false) + control("Label", "Option1", "Index = 1\n"))
@@ -166,6 +229,10 @@ Height = 6375
                                                 << "t/screen.toml: question 1: tied indexes do not match the elements of Option1";
         QTest::newRow("an index tied twice") << (w + topic + "[[question]]\nq = 1\nkey = 0\nwrong = [1, 2, 2]\n" + question(1, {0, 1, 2, 3}))
                                              << "t/screen.toml: question 1: tied indexes do not match the elements of Option1";
+        QTest::newRow("question given twice")
+            << (w + topic + "[[question]]\nq = 1\nkey = 0\nwrong = [1, 2, 3]\n[[question]]\nq = 1\nkey = 1\nwrong = [0, 2, 3]\n"
+                + question(1, {0, 1, 2, 3}))
+            << "t/screen.toml: question 1: given twice";
         QTest::newRow("wrong lists two") << (w + topic + "[[question]]\nq = 1\nkey = 0\nwrong = [1, 2]\n" + question(1, {0, 1, 2}))
                                          << "t/screen.toml: question 1: wrong must list three indexes";
         QTest::newRow("missing feedback label")
@@ -194,6 +261,96 @@ Height = 6375
         QVERIFY2(got.contains(message), qPrintable(got));
     }
 
+    // A picture is checked from its bytes: a decodable baseline JPEG of its Pixels.
+    void pictureFaults_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pixels");
+        QTest::addColumn<QString>("message");
+        QImage image(64, 48, QImage::Format_RGB32);
+        QPainter(&image).fillRect(image.rect(), QLinearGradient(0, 0, 64, 48));
+        for (int y = 0; y < 48; y += 3) image.setPixel(y, y, 0xFF20A0E0);
+        auto encode = [&](bool progressive, const char *format = "jpeg") {
+            QBuffer buf;
+            buf.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buf, format);
+            writer.setProgressiveScanWrite(progressive);
+            writer.write(image);
+            return buf.data();
+        };
+        const QByteArray good = encode(false);
+        QByteArray scrambled = good;
+        QRandomGenerator random(7);
+        for (qsizetype i = good.size() / 2; i < good.size() - 2; ++i) scrambled[i] = char(random.bounded(256));
+        QByteArray bomb = good;
+        const qsizetype sof = good.indexOf("\xFF\xC0");
+        QVERIFY(sof > 0);
+        bomb.replace(sof + 5, 4, QByteArray("\x4E\x20\x4E\x20", 4));  // 20000 × 20000
+        const QString file = "t/screen.toml: Image1: picture t/Image1.jpg ";
+        QTest::newRow("sound") << good << "64, 48" << QString();
+        QTest::newRow("random bytes") << QByteArray("\x13\x99\xFF\x00 random bytes") << "64, 48" << file + "is not a JPEG file";
+        QTest::newRow("PNG data") << encode(false, "png") << "64, 48" << file + "is not a JPEG file";
+        QTest::newRow("a definition") << QByteArray(kWindow) << "64, 48" << file + "is not a JPEG file";
+        QTest::newRow("cut to half its length") << good.left(good.size() / 2) << "64, 48" << file + "is not a decodable JPEG";
+        QTest::newRow("scan data scrambled") << scrambled << "64, 48" << file + "is not a decodable JPEG";
+        QTest::newRow("progressive") << encode(true) << "64, 48" << file + "is not a baseline JPEG";
+        QTest::newRow("other size than Pixels") << good << "800, 600" << file + "is 64×48 pixels, but Pixels says 800×600";
+        QTest::newRow("decompression bomb") << bomb << "64, 48" << file + "is 20000×20000 pixels, more than 4096 either way";
+    }
+    void pictureFaults()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pixels);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(put(dir, "t/Image1.jpg", bytes));
+        const QByteArray toml = QByteArray(kWindow) + "\n[[control]]\nkind = \"Image\"\nname = \"Image1\"\nLeft = 0\nTop = 0\n"
+            "Width = 9\nHeight = 9\nPicture = \"t/Image1.jpg\"\nPixels = [" + pixels.toUtf8() + "]\n";
+        def::LoadError err;
+        auto s = def::parse("t/screen.toml", toml, &err);
+        QVERIFY2(s, qPrintable(err.message));
+        const QStringList faults = def::crossCheck(*s, {{"t", *s}}, dir.path());
+        if (message.isEmpty()) QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        else QVERIFY2(faults.size() == 1 && faults.first().startsWith(message), qPrintable(faults.join('\n')));
+    }
+
+    // A whole set of definitions: exactly one title screen, and a broken screen
+    // gives its own message only, not one for every go that names it.
+    void setFaults_data()
+    {
+        QTest::addColumn<QStringList>("screens");  // "name|extra TOML"
+        QTest::addColumn<QStringList>("messages");
+        const QString go = "\n[[control]]\nkind = \"CommandButton\"\nname = \"Command1\"\nLeft = 0\nTop = 0\nWidth = 900\n"
+                           "Height = 495\nCaption = \"c\"\ngo = \"b\"\n";
+        QTest::newRow("sound") << QStringList{"a|Visible = true\n" + go, "b|Visible = false\n"} << QStringList{};
+        QTest::newRow("no title screen") << QStringList{"a|Visible = false\n", "b|Visible = false\n"}
+                                         << QStringList{"content: window: no screen is visible at start; the title screen must be"};
+        QTest::newRow("two title screens")
+            << QStringList{"a|Visible = true\n", "b|Visible = true\n"}
+            << QStringList{"b/screen.toml: window: visible at start, as a/screen.toml is; only the title screen may be"};
+        QTest::newRow("a broken target")
+            << QStringList{"a|Visible = true\n" + go, "b|Visible = false\nClientWidth = 0\n", "c|Visible = false\n" + go}
+            << QStringList{"b/screen.toml: line 6: bad TOML"};
+        QTest::newRow("a missing target") << QStringList{"a|Visible = true\n" + go}
+                                          << QStringList{"a/screen.toml: Command1: go names missing screen b"};
+    }
+    void setFaults()
+    {
+        QFETCH(QStringList, screens);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        for (const QString &entry : screens) {
+            const QString name = entry.section('|', 0, 0);
+            QVERIFY(put(dir, name + "/screen.toml",
+                        QStringLiteral("name = \"%1\"\nCaption = \"c\"\nClientWidth = 8985\nClientHeight = 6405\n%2")
+                            .arg(name, entry.section('|', 1)).toUtf8()));
+        }
+        QStringList faults;
+        def::loadAll(dir.path(), &faults);
+        QCOMPARE(faults.size(), messages.size());
+        for (int i = 0; i < faults.size(); ++i) QVERIFY2(faults[i].startsWith(messages[i]), qPrintable(faults[i]));
+    }
+
     // A question tied as its array is gives no fault.
     void soundFixtureHasNoFault()
     {
@@ -206,11 +363,7 @@ Height = 6375
     void nameMatchesFolder()
     {
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath("x"));
-        QFile f(dir.filePath("x/screen.toml"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kWindow);
-        f.close();
+        QVERIFY(put(dir, "x/screen.toml", kWindow));
         QStringList faults;
         const auto screens = def::loadAll(dir.path(), &faults);
         QVERIFY(screens.isEmpty());
@@ -223,7 +376,8 @@ Height = 6375
         QTest::addColumn<int>("twips");
         QTest::addColumn<int>("pixels");
         const int rows[][2] = {{0, 0},     {14, 0},     {15, 1},       {29, 1},       {-1, -1},    {-15, -1},
-                               {-16, -2},  {-120, -8},  {-121, -9},    {-32767, -2185}, {32767, 2184}, {-6405, -427}};
+                               {-16, -2},  {-120, -8},  {-121, -9},    {-32767, -2185}, {32767, 2184}, {-6405, -427},
+                               {INT_MIN, -143165577}, {INT_MAX, 143165576}};
         for (const auto &r : rows) QTest::addRow("%d", r[0]) << r[0] << r[1];
     }
     void pixels()

@@ -183,6 +183,15 @@ void TstFormula::check_data()
     QTest::newRow("fraction part missing") << QStringLiteral("\\frac{a}") << QStringLiteral("missing argument of \\frac");
     QTest::newRow("double exponent") << QStringLiteral("x^2^3") << QStringLiteral("double superscript at 4");
     QTest::newRow("double index") << QStringLiteral("x_1^2_3") << QStringLiteral("double subscript");
+    // Nesting is bounded before it can exhaust the stack; so is the length.
+    const int n = formula::kMaxNesting;
+    QTest::newRow("braces nested to the limit") << QString(n - 1, '{') + 'x' + QString(n - 1, '}') << QString();
+    QTest::newRow("braces nested one deeper") << QString(n, '{') + 'x' + QString(n, '}')
+                                              << QStringLiteral("nested deeper than 32 levels at 33");
+    QTest::newRow("fractions nested too deeply") << QStringLiteral("\\frac{1}{").repeated(n) + 'x' + QString(n, '}')
+                                                 << QStringLiteral("nested deeper than 32 levels");
+    QTest::newRow("3,990 braces") << QString(3990, '{') << QStringLiteral("longer than 1000 characters");
+    QTest::newRow("at the longest") << QString(formula::kMaxLength, 'x') << QString();
 }
 
 void TstFormula::check()
@@ -200,6 +209,9 @@ void TstFormula::faultyNotationTypesetsNothing()
     QCOMPARE(l.fault, QStringLiteral("unbalanced brace at 9"));
     QVERIFY(l.isEmpty());
     QVERIFY(l.runs.isEmpty());
+    const Layout deep = formula::typeset(QString(100000, '{') + 'x' + QString(100000, '}'));
+    QCOMPARE(deep.fault, QStringLiteral("longer than 1000 characters"));
+    QVERIFY(deep.isEmpty());
 }
 
 // ---------------------------------------------------------------- glyphs

@@ -15,5 +15,6 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers.supp:print_suppressions=0"
 # The painter's byte lock paints every picture; it checks no engine code and is
-# slow under the sanitizers, so it runs only in the plain suite.
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -LE painter
+# slow under the sanitizers, so it runs only in the plain suite. The long
+# random-input runs are left out as in test.sh.
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -LE 'painter|random-long'

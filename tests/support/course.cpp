@@ -45,7 +45,7 @@ QWidget *clickControl(shell::BuiltScreen *screen, const QString &name, std::opti
     return clickAt(win, r.center());
 }
 
-void clickArrow(QScrollBar *bar, bool down)
+QRect barPart(QScrollBar *bar, QStyle::SubControl part)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -57,8 +57,12 @@ void clickArrow(QScrollBar *bar, bool down)
     opt.sliderValue = bar->value();
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
-    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                                 down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+void clickArrow(QScrollBar *bar, bool down)
+{
+    const QRect r = barPart(bar, down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
     QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 #include <memory>
 
@@ -30,6 +31,8 @@ private:
 QWidget *clickAt(QWidget *window, QPoint windowPos);
 // A click in the middle of a control's visible part.
 QWidget *clickControl(shell::BuiltScreen *screen, const QString &name, std::optional<int> index = std::nullopt);
+// A part of a scroll bar (arrow, track above or below the thumb, thumb) in the bar's own coordinates.
+QRect barPart(QScrollBar *bar, QStyle::SubControl part);
 // Clicks the bar's lower or upper arrow.
 void clickArrow(QScrollBar *bar, bool down);
 // Moves a bar as a pupil would: arrow clicks until it reaches value, then a drag for the rest.

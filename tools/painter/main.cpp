@@ -3,7 +3,10 @@
 //   painter --content DIR [--only SCREEN[/FILE]]   DIR/<screen>/<file> for every picture
 //   painter --contact SHEET.png [--only ...]       all pictures on one labelled sheet
 //   painter --fixtures DIR                         the JPEG test fixtures
+//   painter --list                                 every picture's id and size
 //
+// Pictures are painted in parallel (--jobs N threads, default: one per core);
+// the output does not depend on N.
 // Needs no display: it runs on the offscreen platform unless told otherwise.
 
 #include "jpegwriter.h"
@@ -20,8 +23,12 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <QThread>
+
+#include <atomic>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -162,6 +169,24 @@ QImage fixturePicture(QSize size)
     return image;
 }
 
+// Renders the recipes on `jobs` threads; the result keeps the recipes' order.
+std::vector<QImage> renderAll(const std::vector<const Recipe *> &recipes, int jobs)
+{
+    std::vector<QImage> images(recipes.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < recipes.size(); i = next++)
+            images[i] = recipes[i]->render();
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < jobs; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &t : threads)
+        t.join();
+    return images;
+}
+
 bool writeFixtures(const QString &dir)
 {
     const QImage picture = fixturePicture(QSize(64, 48));
@@ -193,11 +218,21 @@ int main(int argc, char **argv)
                                         QStringLiteral("FILE.png"));
     const QCommandLineOption fixturesOpt(QStringLiteral("fixtures"), QStringLiteral("Write the JPEG test fixtures."),
                                          QStringLiteral("DIR"));
-    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt});
+    const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List every picture with its size."));
+    const QCommandLineOption jobsOpt(QStringLiteral("jobs"), QStringLiteral("Paint on N threads."),
+                                     QStringLiteral("N"), QString::number(QThread::idealThreadCount()));
+    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt, listOpt, jobsOpt});
     parser.process(app);
 
-    if (!parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(fixturesOpt)) {
-        err() << "painter: give --content, --contact or --fixtures (see --help)" << Qt::endl;
+    if (!parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(fixturesOpt)
+        && !parser.isSet(listOpt)) {
+        err() << "painter: give --content, --contact, --fixtures or --list (see --help)" << Qt::endl;
+        return 2;
+    }
+    bool jobsOk = false;
+    const int jobs = parser.value(jobsOpt).toInt(&jobsOk);
+    if (!jobsOk || jobs < 1) {
+        err() << "painter: --jobs needs a positive number" << Qt::endl;
         return 2;
     }
     loadFonts();
@@ -205,6 +240,11 @@ int main(int argc, char **argv)
     bool ok = true;
     if (parser.isSet(fixturesOpt))
         ok = writeFixtures(parser.value(fixturesOpt)) && ok;
+
+    if (parser.isSet(listOpt)) {
+        for (const Recipe *r : allRecipes())
+            out() << r->id() << ' ' << r->size.width() << 'x' << r->size.height() << Qt::endl;
+    }
 
     if (parser.isSet(contentOpt) || parser.isSet(contactOpt)) {
         const std::vector<const Recipe *> recipes = allRecipes();
@@ -219,11 +259,16 @@ int main(int argc, char **argv)
         }
 
         const QString only = parser.value(onlyOpt);
-        std::vector<std::pair<const Recipe *, QImage>> pictures;
+        std::vector<const Recipe *> chosen;
         for (const Recipe *r : recipes) {
-            if (!matches(*r, only))
-                continue;
-            QImage image = r->render();
+            if (matches(*r, only))
+                chosen.push_back(r);
+        }
+        std::vector<QImage> images = renderAll(chosen, jobs);
+        std::vector<std::pair<const Recipe *, QImage>> pictures;
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            const Recipe *r = chosen[i];
+            QImage &image = images[i];
             if (image.isNull()) {
                 err() << "painter: " << r->id() << " did not paint a " << r->size.width() << "x"
                       << r->size.height() << " picture" << Qt::endl;

@@ -10,7 +10,7 @@
 // Needs no display: it runs on the offscreen platform unless told otherwise.
 
 #include "jpegwriter.h"
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QBuffer>

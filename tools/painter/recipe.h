@@ -1,7 +1,8 @@
 // The recipe registry: every course picture the painter writes.
 //
-// Each screen has one source file here, named after the screen
-// (astr.cpp, zori.cpp, ...), which CMake picks up by itself. In it, paint
+// Each screen has one source file in recipes/, named after the screen
+// (astr.cpp, zori.cpp, ...), which CMake picks up by itself; what several
+// screens share lives in kit/ (include "kit/kit.h"). In the file, paint
 // each picture from its subject and register it with a static Recipe:
 //
 //     static void paintTitle(QPainter &p, QSize size) { ... }
@@ -16,7 +17,7 @@
 // options default to no chroma subsampling and no restart markers; see
 // JpegOptions in jpegwriter.h.
 //
-// Paint deterministically: take randomness only from paintkit's seeded Rng
+// Paint deterministically: take randomness only from the kit's seeded Rng
 // and Noise, never from the time or global random state, so that re-running
 // the painter rewrites identical bytes. Draw lengths relative to `size` where
 // it costs nothing; the painter calls the function with the registered size.

@@ -7,7 +7,7 @@
 // every picture is drawn on a "view" of the shape it is shown in and squeezed
 // into its stored size at the end: on screen, circles come out round.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QLinearGradient>
@@ -23,7 +23,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Rolls bright values off smoothly instead of clipping them (per channel).
 void tone(Canvas &c, double exposure = 1.0)

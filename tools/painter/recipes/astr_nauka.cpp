@@ -6,7 +6,7 @@
 // every picture is drawn on a "view" of the shape it is shown in and squeezed
 // into its stored size at the end: on screen, circles come out round.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -19,7 +19,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 QColor withAlpha(QColor c, double a)
 {

@@ -9,7 +9,7 @@
 // round. The rocky bodies are ray-marched from a lumpy, cratered implicit
 // surface.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -23,8 +23,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 constexpr int kSS = 3;  // view pixels are painted 3 x 3 device pixels
 
 // Paints `draw` in view units on a canvas `kSS` times finer and scales the

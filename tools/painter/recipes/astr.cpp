@@ -1,6 +1,6 @@
 // Title screen: forested mountain ridges fading into a pale, hazy sky.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <algorithm>

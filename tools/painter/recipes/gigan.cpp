@@ -7,7 +7,7 @@
 // smooth edges) and the result is scaled to the JPEG's own size: circles then
 // look round on the page.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QFontMetricsF>
@@ -24,8 +24,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180.0;
 constexpr double kSuper = 2.0;  // view pixels are painted this many times over
 
 const QColor kInk(0x1E, 0x23, 0x3C);

@@ -7,7 +7,7 @@
 // the screen stretches are painted on a view of the shape they are shown in
 // and squeezed into their stored size at the end.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -21,7 +21,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // ---- Relief -----------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 // and squeezed into its stored size at the end: on screen, circles come out
 // round and letters keep their proportions.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -22,7 +22,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 const QColor kInk(0x1E, 0x23, 0x3C);
 const QColor kPaper(0xFC, 0xFB, 0xF4);

@@ -7,7 +7,7 @@
 // every picture is painted on a "view" of the shape it is shown in and scaled
 // to its stored size at the end: on screen, round things come out round.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -20,7 +20,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The shape a picture is shown in (screen pixels) and the resolution it is
 // painted at (pixels a unit).

@@ -7,7 +7,7 @@
 // recipe draws in the shape it is shown in ("view" units), supersampled, and
 // the result is resampled to the JPEG's pixels; on the page it looks undistorted.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QLinearGradient>
@@ -22,7 +22,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kSuper = 4;  // supersampling of the view
 
 const QColor kInk(0x1E, 0x23, 0x3C);

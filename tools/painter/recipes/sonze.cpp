@@ -7,7 +7,7 @@
 // unit, and squeezes the result into its stored size: on screen, discs and
 // loops come out round. Image2 is shown at its own size, so its view is its size.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -21,8 +21,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 
 // ---- Shared helpers ---------------------------------------------------------
 

@@ -4,7 +4,7 @@
 // shape, so every recipe draws in the shape it is shown in ("view" units) and
 // maps that onto the JPEG's pixels; circles then look round on the page.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QFontMetricsF>
@@ -19,8 +19,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180.0;
 
 // ---- Shared diagram helpers -------------------------------------------------
 

@@ -8,7 +8,7 @@
 // Surfaces are height functions: shaded per pixel when seen from above, and
 // ray-marched column by column when seen in perspective.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -22,7 +22,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 double sq(double x) { return x * x; }
 

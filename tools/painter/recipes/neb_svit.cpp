@@ -7,7 +7,7 @@
 // both are drawn on a view of the shape they are shown in and squeezed into
 // their stored size at the end.
 
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
 
 #include <QPainterPath>
@@ -23,7 +23,6 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSuper = 4;  // pixels per view unit while painting
 
 // Paints `draw` in view units on a view of `view` units and scales the

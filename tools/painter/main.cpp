@@ -1,5 +1,8 @@
 // painter: paints the course pictures and writes them as JPEG files.
 //
+// Each picture's size and view come from the definitions (the course's own
+// content/ unless --definitions names another folder).
+//
 //   painter --content DIR [--only SCREEN[/FILE]]   DIR/<screen>/<file> for every picture
 //   painter --contact SHEET.png [--only ...]       all pictures on one labelled sheet
 //   painter --fixtures DIR                         the JPEG test fixtures
@@ -12,6 +15,7 @@
 #include "jpegwriter.h"
 #include "kit/kit.h"
 #include "recipe.h"
+#include "shots.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -89,6 +93,39 @@ bool writeJpeg(const QString &path, const QImage &image, const JpegOptions &opti
     return true;
 }
 
+struct Picture {
+    const Recipe *recipe;
+    Shot shot;
+};
+
+// Every recipe with the shot the definitions give it; faults for pictures
+// shown without a recipe, recipes for pictures shown nowhere, and ids taken twice.
+std::vector<Picture> picturesOf(const QString &definitions, QStringList *faults)
+{
+    const QMap<QString, def::Screen> screens = def::loadAll(definitions, faults);
+    QMap<QString, Shot> shots = shotsOf(screens, faults);
+    std::vector<Picture> pictures;
+    std::map<QString, const Recipe *> seen;
+    for (const Recipe *r : allRecipes()) {
+        const QString key = r->id().toLower();
+        if (seen.count(key)) {
+            *faults << r->id() + QStringLiteral(" is registered twice");
+            continue;
+        }
+        seen[key] = r;
+        const auto shot = shots.constFind(r->id());
+        if (shot == shots.cend()) {
+            *faults << r->id() + QStringLiteral(" is shown by no Image control");
+            continue;
+        }
+        pictures.push_back({r, *shot});
+        shots.erase(shot);
+    }
+    for (auto it = shots.cbegin(); it != shots.cend(); ++it)
+        *faults << it.key() + QStringLiteral(" is shown but has no recipe");
+    return pictures;
+}
+
 bool matches(const Recipe &r, const QString &only)
 {
     if (only.isEmpty())
@@ -100,15 +137,15 @@ bool matches(const Recipe &r, const QString &only)
     return r.screen == screen && (r.file == file || r.file == file + QStringLiteral(".jpg"));
 }
 
-QImage contactSheet(const std::vector<std::pair<const Recipe *, QImage>> &pictures)
+QImage contactSheet(const std::vector<std::pair<Picture, QImage>> &pictures)
 {
     constexpr int kMargin = 16, kGap = 16, kLabel = 22;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
     const QFontMetrics fm(font);
 
-    auto label = [](const Recipe *r) {
-        return QStringLiteral("%1  %2\u00D7%3").arg(r->id()).arg(r->size.width()).arg(r->size.height());
+    auto label = [](const Picture &pic) {
+        return QStringLiteral("%1  %2\u00D7%3").arg(pic.recipe->id()).arg(pic.shot.size.width()).arg(pic.shot.size.height());
     };
     int sheetWidth = 1280;
     for (const auto &[r, image] : pictures)
@@ -170,13 +207,13 @@ QImage fixturePicture(QSize size)
 }
 
 // Renders the recipes on `jobs` threads; the result keeps the recipes' order.
-std::vector<QImage> renderAll(const std::vector<const Recipe *> &recipes, int jobs)
+std::vector<QImage> renderAll(const std::vector<Picture> &pictures, int jobs)
 {
-    std::vector<QImage> images(recipes.size());
+    std::vector<QImage> images(pictures.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < recipes.size(); i = next++)
-            images[i] = recipes[i]->render();
+        for (std::size_t i = next++; i < pictures.size(); i = next++)
+            images[i] = pictures[i].recipe->render(pictures[i].shot);
     };
     std::vector<std::thread> threads;
     for (int t = 1; t < jobs; ++t)
@@ -221,7 +258,10 @@ int main(int argc, char **argv)
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List every picture with its size."));
     const QCommandLineOption jobsOpt(QStringLiteral("jobs"), QStringLiteral("Paint on N threads."),
                                      QStringLiteral("N"), QString::number(QThread::idealThreadCount()));
-    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt, listOpt, jobsOpt});
+    const QCommandLineOption definitionsOpt(QStringLiteral("definitions"),
+                                            QStringLiteral("Read the definitions from DIR/<screen>/screen.toml."),
+                                            QStringLiteral("DIR"), QStringLiteral(PAINTER_CONTENT_DIR));
+    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt, listOpt, jobsOpt, definitionsOpt});
     parser.process(app);
 
     if (!parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(fixturesOpt)
@@ -241,41 +281,40 @@ int main(int argc, char **argv)
     if (parser.isSet(fixturesOpt))
         ok = writeFixtures(parser.value(fixturesOpt)) && ok;
 
+    if (!parser.isSet(listOpt) && !parser.isSet(contentOpt) && !parser.isSet(contactOpt))
+        return ok ? 0 : 1;
+
+    QStringList faults;
+    const std::vector<Picture> all = picturesOf(parser.value(definitionsOpt), &faults);
+    for (const QString &f : faults)
+        err() << "painter: " << f << Qt::endl;
+    if (!faults.isEmpty())
+        return 1;
+
     if (parser.isSet(listOpt)) {
-        for (const Recipe *r : allRecipes())
-            out() << r->id() << ' ' << r->size.width() << 'x' << r->size.height() << Qt::endl;
+        for (const Picture &pic : all)
+            out() << pic.recipe->id() << ' ' << pic.shot.size.width() << 'x' << pic.shot.size.height() << Qt::endl;
     }
 
     if (parser.isSet(contentOpt) || parser.isSet(contactOpt)) {
-        const std::vector<const Recipe *> recipes = allRecipes();
-        std::map<QString, const Recipe *> seen;
-        for (const Recipe *r : recipes) {
-            const QString key = r->id().toLower();
-            if (seen.count(key)) {
-                err() << "painter: " << r->id() << " is registered twice" << Qt::endl;
-                return 1;
-            }
-            seen[key] = r;
-        }
-
         const QString only = parser.value(onlyOpt);
-        std::vector<const Recipe *> chosen;
-        for (const Recipe *r : recipes) {
-            if (matches(*r, only))
-                chosen.push_back(r);
+        std::vector<Picture> chosen;
+        for (const Picture &pic : all) {
+            if (matches(*pic.recipe, only))
+                chosen.push_back(pic);
         }
         std::vector<QImage> images = renderAll(chosen, jobs);
-        std::vector<std::pair<const Recipe *, QImage>> pictures;
+        std::vector<std::pair<Picture, QImage>> pictures;
         for (std::size_t i = 0; i < chosen.size(); ++i) {
-            const Recipe *r = chosen[i];
+            const Recipe *r = chosen[i].recipe;
             QImage &image = images[i];
             if (image.isNull()) {
-                err() << "painter: " << r->id() << " did not paint a " << r->size.width() << "x"
-                      << r->size.height() << " picture" << Qt::endl;
+                err() << "painter: " << r->id() << " did not paint a " << chosen[i].shot.size.width() << "x"
+                      << chosen[i].shot.size.height() << " picture" << Qt::endl;
                 ok = false;
                 continue;
             }
-            pictures.emplace_back(r, std::move(image));
+            pictures.emplace_back(chosen[i], std::move(image));
         }
         if (pictures.empty() && ok) {
             err() << "painter: no picture matches \"" << only << "\"" << Qt::endl;
@@ -284,8 +323,9 @@ int main(int argc, char **argv)
 
         if (parser.isSet(contentOpt)) {
             const QDir dir(parser.value(contentOpt));
-            for (const auto &[r, image] : pictures)
-                ok = writeJpeg(dir.filePath(r->screen + QLatin1Char('/') + r->file), image, r->jpeg) && ok;
+            for (const auto &[pic, image] : pictures)
+                ok = writeJpeg(dir.filePath(pic.recipe->screen + QLatin1Char('/') + pic.recipe->file), image,
+                               pic.recipe->jpeg) && ok;
         }
         if (parser.isSet(contactOpt)) {
             const QString path = parser.value(contactOpt);

@@ -12,28 +12,29 @@ std::vector<const Recipe *> &registry()
 
 }  // namespace
 
-Recipe::Recipe(const char *screen, const char *file, int width, int height, JpegOptions jpeg, PaintFn paint)
-    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), size(width, height), jpeg(jpeg), paint_(paint)
+Recipe::Recipe(const char *screen, const char *file, JpegOptions jpeg, PaintFn paint)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), jpeg(jpeg), paint_(paint)
 {
     registry().push_back(this);
 }
 
-Recipe::Recipe(const char *screen, const char *file, int width, int height, JpegOptions jpeg, RenderFn render)
-    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), size(width, height), jpeg(jpeg), render_(render)
+Recipe::Recipe(const char *screen, const char *file, JpegOptions jpeg, RenderFn render)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), jpeg(jpeg), render_(render)
 {
     registry().push_back(this);
 }
 
-QImage Recipe::render() const
+QImage Recipe::render(const Shot &shot) const
 {
+    const QSize size = shot.size;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     if (paint_) {
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        paint_(p, size);
+        paint_(p, shot);
     } else if (render_) {
-        const QImage drawn = render_(size);
+        const QImage drawn = render_(shot);
         if (drawn.size() != size)
             return {};
         QPainter p(&image);

@@ -49,6 +49,12 @@ QImage inView(QSize pixels, QSizeF view, const std::function<void(QPainter &, QI
     return img.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
 }
 
+// The view a supersampled canvas of inView() stands for.
+QSizeF viewOf(const QImage &canvas)
+{
+    return QSizeF(canvas.size()) / kSuper;
+}
+
 // Per-pixel pass over a supersampled image in view coordinates.
 void eachPixel(QImage &img, const std::function<QRgb(double x, double y, QRgb old)> &f)
 {
@@ -136,9 +142,9 @@ void tube(QPainter &p, QPointF a, QPointF b, double r, const QColor &dark, const
 
 // ---- Image1: cutaway of a refractor ----------------------------------------
 
-void paintRefractorDiagram(QPainter &p, QImage &)
+void paintRefractorDiagram(QPainter &p, QImage &canvas)
 {
-    const QSizeF v(193, 129);
+    const QSizeF v = viewOf(canvas);
     p.fillRect(QRectF(QPointF(0, 0), v), kPaper);
     const double top = 40, bottom = 70, mid = (top + bottom) / 2;
     const double lensX = 20, mirrorX = 150, tubeEnd = 162;
@@ -224,13 +230,13 @@ void paintRefractorDiagram(QPainter &p, QImage &)
     text(p, QPointF(4, top - 12), QStringLiteral("світло"), 9, Qt::AlignLeft, kRay);
 }
 
-QImage renderRefractorDiagram(QSize size) { return inView(size, {193, 129}, paintRefractorDiagram); }
+QImage renderRefractorDiagram(const Shot &shot) { return inView(shot.size, shot.view, paintRefractorDiagram); }
 
 // ---- Image3: cutaway of a Newtonian reflector -------------------------------
 
-void paintReflectorDiagram(QPainter &p, QImage &)
+void paintReflectorDiagram(QPainter &p, QImage &canvas)
 {
-    const QSizeF v(177, 129);
+    const QSizeF v = viewOf(canvas);
     p.fillRect(QRectF(QPointF(0, 0), v), kPaper);
     const double top = 44, bottom = 84, mid = (top + bottom) / 2;
     const double open = 26, back = 166, mirrorX = 60;
@@ -310,7 +316,7 @@ void paintReflectorDiagram(QPainter &p, QImage &)
     text(p, QPointF(3, top - 12), QStringLiteral("світло"), 9, Qt::AlignLeft, kRay);
 }
 
-QImage renderReflectorDiagram(QSize size) { return inView(size, {177, 129}, paintReflectorDiagram); }
+QImage renderReflectorDiagram(const Shot &shot) { return inView(shot.size, shot.view, paintReflectorDiagram); }
 
 // ---- Photographs: shared pieces --------------------------------------------
 
@@ -348,9 +354,9 @@ void sky(QPainter &p, QSizeF v, const Gradient &g) { fillVertical(p, QRectF(QPoi
 
 // ---- Image2: a refractor on its mount ---------------------------------------
 
-void paintRefractorPhoto(QPainter &p, QImage &)
+void paintRefractorPhoto(QPainter &p, QImage &canvas)
 {
-    const QSizeF v(233, 137);
+    const QSizeF v = viewOf(canvas);
     sky(p, v, {{0.0, rgb(0x0E1A3A)}, {0.55, rgb(0x2C4C86)}, {0.85, rgb(0xC88E6A)}, {1.0, rgb(0xE8B080)}});
     Rng rng(4201);
     drawStarField(p, QRectF(0, 0, v.width(), v.height() * 0.5), rng,
@@ -412,13 +418,13 @@ void paintRefractorPhoto(QPainter &p, QImage &)
     tube(p, front + axis * 100 + up * 5, front + axis * 101.5 + up * 9, 0.8, QColor(0x30, 0x32, 0x38), QColor(0x70, 0x72, 0x78));
 }
 
-QImage renderRefractorPhoto(QSize size) { return inView(size, {233, 137}, paintRefractorPhoto); }
+QImage renderRefractorPhoto(const Shot &shot) { return inView(shot.size, shot.view, paintRefractorPhoto); }
 
 // ---- Image4: a reflector on an equatorial mount and tripod ------------------
 
-void paintReflectorPhoto(QPainter &p, QImage &)
+void paintReflectorPhoto(QPainter &p, QImage &canvas)
 {
-    const QSizeF v(185, 153);
+    const QSizeF v = viewOf(canvas);
     // A studio backdrop: light grey, darker at the edges, with a floor.
     QRadialGradient back(QPointF(92, 60), 140);
     back.setColorAt(0, QColor(0xEE, 0xEF, 0xF2));
@@ -497,13 +503,13 @@ void paintReflectorPhoto(QPainter &p, QImage &)
     tube(p, upper - axis * 38 + up * (r + 5), upper - axis * 22 + up * (r + 5), 2.0, QColor(0x26, 0x28, 0x2E), QColor(0x86, 0x8A, 0x94));
 }
 
-QImage renderReflectorPhoto(QSize size) { return inView(size, {185, 153}, paintReflectorPhoto); }
+QImage renderReflectorPhoto(const Shot &shot) { return inView(shot.size, shot.view, paintReflectorPhoto); }
 
 // ---- Image5: a dome on a mountain top above the clouds ----------------------
 
 void paintDomeAboveClouds(QPainter &p, QImage &img)
 {
-    const QSizeF v(249, 137);
+    const QSizeF v = viewOf(img);
     sky(p, v, {{0.0, rgb(0x102258)}, {0.45, rgb(0x3A66B0)}, {0.72, rgb(0xE8A888)}, {0.85, rgb(0xF8D0A0)}, {1.0, rgb(0xF8D8B0)}});
     Rng rng(4205);
     drawStarField(p, QRectF(0, 0, v.width(), 40), rng,
@@ -576,13 +582,13 @@ void paintDomeAboveClouds(QPainter &p, QImage &img)
     });
 }
 
-QImage renderDomeAboveClouds(QSize size) { return inView(size, {249, 137}, paintDomeAboveClouds); }
+QImage renderDomeAboveClouds(const Shot &shot) { return inView(shot.size, shot.view, paintDomeAboveClouds); }
 
 // ---- Image6: a radio telescope's dish --------------------------------------
 
 void paintRadioDish(QPainter &p, QImage &img)
 {
-    const QSizeF v(201, 145);
+    const QSizeF v = viewOf(img);
     sky(p, v, {{0.0, rgb(0x2A62B8)}, {0.6, rgb(0x74A8E0)}, {1.0, rgb(0xC4DCF0)}});
     // A few fair-weather clouds.
     const Noise cloud(61);
@@ -670,13 +676,13 @@ void paintRadioDish(QPainter &p, QImage &img)
     p.restore();
 }
 
-QImage renderRadioDish(QSize size) { return inView(size, {201, 145}, paintRadioDish); }
+QImage renderRadioDish(const Shot &shot) { return inView(shot.size, shot.view, paintRadioDish); }
 
 // ---- Image7: an observatory dome beside a lattice mast ----------------------
 
 void paintDomeAndMast(QPainter &p, QImage &img)
 {
-    const QSizeF v(177, 201);
+    const QSizeF v = viewOf(img);
     sky(p, v, {{0.0, rgb(0x3C76C8)}, {0.55, rgb(0x8CBAE8)}, {0.75, rgb(0xD4E6F4)}, {1.0, rgb(0xE0ECF4)}});
     // Far blue ridges.
     const Noise ridge(71);
@@ -763,13 +769,13 @@ void paintDomeAndMast(QPainter &p, QImage &img)
     p.setPen(Qt::NoPen);
 }
 
-QImage renderDomeAndMast(QSize size) { return inView(size, {177, 201}, paintDomeAndMast); }
+QImage renderDomeAndMast(const Shot &shot) { return inView(shot.size, shot.view, paintDomeAndMast); }
 
 // ---- Image8: a space telescope above the Earth, with an astronaut ----------
 
 void paintSpaceTelescope(QPainter &p, QImage &img)
 {
-    const QSizeF v(209, 153);
+    const QSizeF v = viewOf(img);
     p.fillRect(QRectF(QPointF(0, 0), v), QColor(0x02, 0x03, 0x08));
     Rng rng(4208);
     drawStarField(p, QRectF(0, 0, v.width(), 90), rng,
@@ -892,15 +898,15 @@ void paintSpaceTelescope(QPainter &p, QImage &img)
     p.drawPath(tether);
 }
 
-QImage renderSpaceTelescope(QSize size) { return inView(size, {209, 153}, paintSpaceTelescope); }
+QImage renderSpaceTelescope(const Shot &shot) { return inView(shot.size, shot.view, paintSpaceTelescope); }
 
-const Recipe refractorDiagram{"ast_spost", "Image1.jpg", 250, 150, {}, renderRefractorDiagram};
-const Recipe refractorPhoto{"ast_spost", "Image2.jpg", 197, 150, {}, renderRefractorPhoto};
-const Recipe reflectorDiagram{"ast_spost", "Image3.jpg", 182, 150, {}, renderReflectorDiagram};
-const Recipe reflectorPhoto{"ast_spost", "Image4.jpg", 153, 150, {}, renderReflectorPhoto};
-const Recipe domeAboveClouds{"ast_spost", "Image5.jpg", 215, 150, {}, renderDomeAboveClouds};
-const Recipe radioDish{"ast_spost", "Image6.jpg", 102, 150, {}, renderRadioDish};
-const Recipe domeAndMast{"ast_spost", "Image7.jpg", 150, 150, {}, renderDomeAndMast};
-const Recipe spaceTelescope{"ast_spost", "Image8.jpg", 200, 150, {}, renderSpaceTelescope};
+const Recipe refractorDiagram{"ast_spost", "Image1.jpg", {}, renderRefractorDiagram};
+const Recipe refractorPhoto{"ast_spost", "Image2.jpg", {}, renderRefractorPhoto};
+const Recipe reflectorDiagram{"ast_spost", "Image3.jpg", {}, renderReflectorDiagram};
+const Recipe reflectorPhoto{"ast_spost", "Image4.jpg", {}, renderReflectorPhoto};
+const Recipe domeAboveClouds{"ast_spost", "Image5.jpg", {}, renderDomeAboveClouds};
+const Recipe radioDish{"ast_spost", "Image6.jpg", {}, renderRadioDish};
+const Recipe domeAndMast{"ast_spost", "Image7.jpg", {}, renderDomeAndMast};
+const Recipe spaceTelescope{"ast_spost", "Image8.jpg", {}, renderSpaceTelescope};
 
 }  // namespace

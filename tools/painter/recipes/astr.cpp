@@ -196,8 +196,9 @@ void paintMist(Canvas &canvas, int index, const Silhouette &edge)
     }
 }
 
-QImage paintTitle(QSize size)
+QImage paintTitle(const Shot &shot)
 {
+    const auto &[size, view] = shot;
     Canvas canvas(size);
     paintSky(canvas);
     Rng rng(1105);
@@ -211,6 +212,6 @@ QImage paintTitle(QSize size)
     return canvas.toImage(1105);
 }
 
-const Recipe title{"astr", "Image3.jpg", 800, 600, {.subsample2x2 = true, .restartInterval = 50}, paintTitle};
+const Recipe title{"astr", "Image3.jpg", {.subsample2x2 = true, .restartInterval = 50}, paintTitle};
 
 }  // namespace

@@ -138,9 +138,9 @@ void paintPlanet(QPainter &p, int index, QPointF c, double r, QVector3D light)
     drawSphere(p, c, r, style, surface);
 }
 
-QImage paintSolarSystem(QSize size)
+QImage paintSolarSystem(const Shot &shot)
 {
-    const QSizeF view(217, 187);  // the shape it is shown in
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -222,9 +222,9 @@ QImage paintSolarSystem(QSize size)
 
 // ---- Image15: the Milky Way over a forest ---------------------------------
 
-QImage paintMilkyWay(QSize size)
+QImage paintMilkyWay(const Shot &shot)
 {
-    const QSizeF view(225, 187);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -368,9 +368,9 @@ void drawAstronomer(QPainter &p, QPointF foot, double h, const QColor &robe, int
     p.restore();
 }
 
-QImage paintHeliocentricChart(QSize size)
+QImage paintHeliocentricChart(const Shot &shot)
 {
-    const QSizeF view(182, 133);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -528,13 +528,14 @@ void drawFivePointStar(QPainter &p, QPointF c, double r)
     p.drawPath(s);
 }
 
-QImage paintGeocentricDiagram(QSize size)
+QImage paintGeocentricDiagram(const Shot &shot)
 {
-    const QSizeF view(150, 109);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
-        const double W = view.width(), H = view.height();
-        p.scale(ss, ss);
+        const double u = view.height() / 109.0;  // the spheres are drawn for a height of 109
+        const double W = view.width() / u, H = view.height() / u;
+        p.scale(ss * u, ss * u);
         p.fillRect(QRectF(0, 0, W, H), QColor(246, 246, 244));
         const QPointF c(W / 2, H / 2);
         const QColor ink(20, 20, 20);
@@ -654,9 +655,9 @@ QImage paintGeocentricDiagram(QSize size)
     });
 }
 
-const Recipe solarSystem{"astr_nauka", "Image16.jpg", 217, 150, {}, paintSolarSystem};
-const Recipe milkyWay{"astr_nauka", "Image15.jpg", 225, 150, {}, paintMilkyWay};
-const Recipe heliocentric{"astr_nauka", "Image13.jpg", 182, 150, {}, paintHeliocentricChart};
-const Recipe geocentric{"astr_nauka", "Image14.jpg", 150, 150, {}, paintGeocentricDiagram};
+const Recipe solarSystem{"astr_nauka", "Image16.jpg", {}, paintSolarSystem};
+const Recipe milkyWay{"astr_nauka", "Image15.jpg", {}, paintMilkyWay};
+const Recipe heliocentric{"astr_nauka", "Image13.jpg", {}, paintHeliocentricChart};
+const Recipe geocentric{"astr_nauka", "Image14.jpg", {}, paintGeocentricDiagram};
 
 }  // namespace

@@ -173,9 +173,9 @@ void addSmallGalaxy(Canvas &c, Rng &rng, QPointF at, double size)
 
 // ---- Image1: the Milky Way and a great spiral galaxy over mountains -------
 
-QImage paintNightSky(QSize size)
+QImage paintNightSky(const Shot &shot)
 {
-    const QSizeF view(193, 113);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -266,9 +266,9 @@ QImage paintNightSky(QSize size)
 
 // ---- Image2: a deep field with a pink ring galaxy and a bright star -------
 
-QImage paintRingField(QSize size)
+QImage paintRingField(const Shot &shot)
 {
-    const QSizeF view(169, 105);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -327,9 +327,9 @@ QImage paintRingField(QSize size)
 
 // ---- Image3: a barred spiral galaxy ---------------------------------------
 
-QImage paintBarredSpiral(QSize size)
+QImage paintBarredSpiral(const Shot &shot)
 {
-    const QSizeF view(201, 145);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -363,9 +363,9 @@ QImage paintBarredSpiral(QSize size)
 
 // ---- Image4: an irregular galaxy ------------------------------------------
 
-QImage paintIrregular(QSize size)
+QImage paintIrregular(const Shot &shot)
 {
-    const QSizeF view(185, 113);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -415,9 +415,9 @@ QImage paintIrregular(QSize size)
 
 // ---- Image5: a galaxy crossed by a dark dust lane -------------------------
 
-QImage paintDustLane(QSize size)
+QImage paintDustLane(const Shot &shot)
 {
-    const QSizeF view(185, 129);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -465,9 +465,9 @@ QImage paintDustLane(QSize size)
 
 // ---- Image6: an artist's view of a quasar ---------------------------------
 
-QImage paintQuasar(QSize size)
+QImage paintQuasar(const Shot &shot)
 {
-    const QSizeF view(201, 137);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -554,9 +554,9 @@ QImage paintQuasar(QSize size)
 
 // ---- Image7: a grey humanoid alien face -----------------------------------
 
-QImage paintAlien(QSize size)
+QImage paintAlien(const Shot &shot)
 {
-    const QSizeF view(201, 121);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
@@ -636,9 +636,9 @@ QImage paintAlien(QSize size)
 
 // ---- Image8: the Earth's limb from orbit, in black and white --------------
 
-QImage paintOrbit(QSize size)
+QImage paintOrbit(const Shot &shot)
 {
-    const QSizeF view(209, 121);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -740,13 +740,13 @@ QImage paintOrbit(QSize size)
     });
 }
 
-const Recipe nightSky{"bud_vs", "Image1.jpg", 270, 150, {}, paintNightSky};
-const Recipe ringField{"bud_vs", "Image2.jpg", 200, 150, {}, paintRingField};
-const Recipe barredSpiral{"bud_vs", "Image3.jpg", 267, 150, {}, paintBarredSpiral};
-const Recipe irregular{"bud_vs", "Image4.jpg", 227, 150, {}, paintIrregular};
-const Recipe dustLane{"bud_vs", "Image5.jpg", 200, 150, {}, paintDustLane};
-const Recipe quasar{"bud_vs", "Image6.jpg", 194, 150, {}, paintQuasar};
-const Recipe alien{"bud_vs", "Image7.jpg", 200, 150, {}, paintAlien};
-const Recipe orbit{"bud_vs", "Image8.jpg", 194, 150, {}, paintOrbit};
+const Recipe nightSky{"bud_vs", "Image1.jpg", {}, paintNightSky};
+const Recipe ringField{"bud_vs", "Image2.jpg", {}, paintRingField};
+const Recipe barredSpiral{"bud_vs", "Image3.jpg", {}, paintBarredSpiral};
+const Recipe irregular{"bud_vs", "Image4.jpg", {}, paintIrregular};
+const Recipe dustLane{"bud_vs", "Image5.jpg", {}, paintDustLane};
+const Recipe quasar{"bud_vs", "Image6.jpg", {}, paintQuasar};
+const Recipe alien{"bud_vs", "Image7.jpg", {}, paintAlien};
+const Recipe orbit{"bud_vs", "Image8.jpg", {}, paintOrbit};
 
 }  // namespace

@@ -82,9 +82,10 @@ void brightStar(QPainter &p, QPointF at, double size, const QColor &colour, bool
 
 // ---- Image1: a dark planet under a shower of comets, a bright star left ----
 
-QImage paintCometShower(QSize size)
+QImage paintCometShower(const Shot &shot)
 {
-    const View v{209, 129, 4};
+    const auto &[size, view] = shot;
+    const View v{view.width(), view.height(), 4};
     QImage big(v.pixels(), QImage::Format_ARGB32_Premultiplied);
     big.fill(QColor(2, 3, 8));
     paintOver(big, v, [&](QPainter &p) {
@@ -162,9 +163,10 @@ QImage paintCometShower(QSize size)
 
 // ---- Image2: a glowing nebula round a cluster of young stars -------------
 
-QImage paintClusterNebula(QSize size)
+QImage paintClusterNebula(const Shot &shot)
 {
-    const View v{217, 137, 3};
+    const auto &[size, view] = shot;
+    const View v{view.width(), view.height(), 3};
     Canvas c(v.pixels(), rgb(0x04050B));
     const Noise n1(1221), n2(1222), n3(1223), n4(1224);
     const QPointF C(0.47 * v.w, 0.50 * v.h);
@@ -202,9 +204,10 @@ QImage paintClusterNebula(QSize size)
 
 // ---- Image3: a bright, irregular cloud of stars on a dense star field -----
 
-QImage paintStarCloud(QSize size)
+QImage paintStarCloud(const Shot &shot)
 {
-    const View v{225, 153, 3};
+    const auto &[size, view] = shot;
+    const View v{view.width(), view.height(), 3};
     const Noise n1(1231), n2(1232), n3(1233);
     // How densely the cloud's stars stand at a point of the view.
     auto density = [&](double u, double w) {
@@ -257,9 +260,10 @@ QImage paintStarCloud(QSize size)
 
 // ---- Image4: bright stars inside tangled clouds of glowing gas and dust ---
 
-QImage paintTangledClouds(QSize size)
+QImage paintTangledClouds(const Shot &shot)
 {
-    const View v{241, 137, 3};
+    const auto &[size, view] = shot;
+    const View v{view.width(), view.height(), 3};
     Canvas c(v.pixels(), rgb(0x060810));
     const Noise n1(1241), n2(1242), n3(1243), n4(1244), n5(1245);
     const QPointF group(0.58 * v.w, 0.42 * v.h);
@@ -301,9 +305,10 @@ QImage paintTangledClouds(QSize size)
 
 // ---- Image5: a neutron star cut open, its thin crust and its interior -----
 
-QImage paintNeutronStar(QSize size)
+QImage paintNeutronStar(const Shot &shot)
 {
-    const View v{193, 145, 4};
+    const auto &[size, view] = shot;
+    const View v{view.width(), view.height(), 4};
     QImage big(v.pixels(), QImage::Format_ARGB32_Premultiplied);
     big.fill(QColor(6, 10, 28));
     paintOver(big, v, [&](QPainter &p) {
@@ -397,9 +402,10 @@ QImage paintNeutronStar(QSize size)
 
 // ---- Image6: a black hole in its swirling accretion disc ------------------
 
-QImage paintBlackHole(QSize size)
+QImage paintBlackHole(const Shot &shot)
 {
-    const View v{217, 113, 4};
+    const auto &[size, view] = shot;
+    const View v{view.width(), view.height(), 4};
     const QPointF C(0.5 * v.w, 0.52 * v.h);
     const double rs = 0.085 * v.w;          // the shadow
     const double rin = 1.45 * rs, rout = 0.47 * v.w;
@@ -466,9 +472,10 @@ QImage paintBlackHole(QSize size)
 
 // ---- Image7: a blue field of stars and glowing clouds ---------------------
 
-QImage paintBlueField(QSize size)
+QImage paintBlueField(const Shot &shot)
 {
-    const View v{257, 121, 3};
+    const auto &[size, view] = shot;
+    const View v{view.width(), view.height(), 3};
     Canvas c(v.pixels(), rgb(0x03071A));
     const Noise n1(1271), n2(1272), n3(1273);
     Rng rng(1274);
@@ -502,12 +509,12 @@ QImage paintBlueField(QSize size)
     return finish(big, size);
 }
 
-const Recipe cometShower{"ev_zir", "Image1.jpg", 240, 150, {}, paintCometShower};
-const Recipe clusterNebula{"ev_zir", "Image2.jpg", 200, 150, {}, paintClusterNebula};
-const Recipe starCloud{"ev_zir", "Image3.jpg", 216, 150, {}, paintStarCloud};
-const Recipe tangledClouds{"ev_zir", "Image4.jpg", 200, 150, {}, paintTangledClouds};
-const Recipe neutronStar{"ev_zir", "Image5.jpg", 188, 150, {}, paintNeutronStar};
-const Recipe blackHole{"ev_zir", "Image6.jpg", 109, 150, {}, paintBlackHole};
-const Recipe blueField{"ev_zir", "Image7.jpg", 267, 150, {}, paintBlueField};
+const Recipe cometShower{"ev_zir", "Image1.jpg", {}, paintCometShower};
+const Recipe clusterNebula{"ev_zir", "Image2.jpg", {}, paintClusterNebula};
+const Recipe starCloud{"ev_zir", "Image3.jpg", {}, paintStarCloud};
+const Recipe tangledClouds{"ev_zir", "Image4.jpg", {}, paintTangledClouds};
+const Recipe neutronStar{"ev_zir", "Image5.jpg", {}, paintNeutronStar};
+const Recipe blackHole{"ev_zir", "Image6.jpg", {}, paintBlackHole};
+const Recipe blueField{"ev_zir", "Image7.jpg", {}, paintBlueField};
 
 }  // namespace

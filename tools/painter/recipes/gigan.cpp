@@ -417,18 +417,20 @@ QPointF swirl(QPointF pt, QPointF c, double rx, double ry, double turns)
 // ---- The pictures --------------------------------------------------------------
 
 // Image1: Saturn with its rings against black space.
-QImage paintSaturn(QSize size)
+QImage paintSaturn(const Shot &shot)
 {
-    return inView(size, {209, 153}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8001, 120, 3);
         saturnWithRings(p, QPointF(v.width() / 2, v.height() / 2 + 2), 40, -14, 0.36, QVector3D(-0.55f, 0.35f, 0.76f));
     });
 }
 
 // Image2: the make-up of Jupiter's mass, a pie of two shares.
-QImage paintJupiterPie(QSize size)
+QImage paintJupiterPie(const Shot &shot)
 {
-    return inView(size, {193, 129}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         const std::vector<Slice> s{{0.76, QColor(0xD2, 0x2A, 0x22), QStringLiteral("водень")},
                                    {0.24, QColor(0xF4, 0xF2, 0xEE), QStringLiteral("гелій")}};
         const QPointF c(v.width() * 0.42, v.height() * 0.46);
@@ -439,9 +441,10 @@ QImage paintJupiterPie(QSize size)
 
 // Image3: Jupiter with a wedge cut away: the envelope of molecular hydrogen,
 // the metallic hydrogen and the core.
-QImage paintJupiterInside(QSize size)
+QImage paintJupiterInside(const Shot &shot)
 {
-    return inView(size, {201, 137}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8003, 90, 2);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.3f, 0.75f);
@@ -453,9 +456,9 @@ QImage paintJupiterInside(QSize size)
 }
 
 // Image4: the Great Red Spot among the clouds, close by.
-QImage paintRedSpot(QSize size)
+QImage paintRedSpot(const Shot &shot)
 {
-    const QSizeF view(169, 161);
+    const auto &[size, view] = shot;
     const Noise n(8004), m(8005);
     const QPointF c(88, 78);
     const double rx = 58, ry = 34;
@@ -482,9 +485,10 @@ QImage paintRedSpot(QSize size)
 }
 
 // Image7: part of Jupiter's disc with the Red Spot and the four Galilean moons.
-QImage paintJupiterMoons(QSize size)
+QImage paintJupiterMoons(const Shot &shot)
 {
-    return inView(size, {177, 121}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8007, 70, 2);
         SphereStyle s;
         s.light = QVector3D(-0.2f, 0.2f, 0.96f);
@@ -510,9 +514,10 @@ QImage paintJupiterMoons(QSize size)
 }
 
 // Image6: Saturn and its rings with a spacecraft before them.
-QImage paintSaturnProbe(QSize size)
+QImage paintSaturnProbe(const Shot &shot)
 {
-    return inView(size, {161, 145}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8006, 110, 3);
         saturnWithRings(p, QPointF(v.width() * 0.58, v.height() * 0.42), 34, -22, 0.42, QVector3D(-0.65f, 0.3f, 0.7f));
         spacecraft(p, QPointF(v.width() * 0.3, v.height() * 0.8), 11, -18);
@@ -520,9 +525,10 @@ QImage paintSaturnProbe(QSize size)
 }
 
 // Image5: planets near a bright sun, one of them ringed.
-QImage paintPlanetsAndSun(QSize size)
+QImage paintPlanetsAndSun(const Shot &shot)
 {
-    return inView(size, {193, 105}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8008, 110, 3);
         const QPointF sun(-6, v.height() * 0.55);
         drawGlow(p, sun, 70, QColor(255, 200, 110), 0.9);
@@ -551,9 +557,9 @@ QImage paintPlanetsAndSun(QSize size)
 }
 
 // Image8: Titan against the Sun: the dark disc and the thin bright arc of its haze.
-QImage paintTitanBacklit(QSize size)
+QImage paintTitanBacklit(const Shot &shot)
 {
-    const QSizeF view(217, 137);
+    const auto &[size, view] = shot;
     const QPointF c(108, 70);
     const double R = 52;
     const Noise n(8009);
@@ -575,9 +581,10 @@ QImage paintTitanBacklit(QSize size)
 }
 
 // Image9: Uranus, a blue-green disc girded by thin rings.
-QImage paintUranus(QSize size)
+QImage paintUranus(const Shot &shot)
 {
-    return inView(size, {209, 129}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8010, 120, 3);
         const QPointF c(v.width() / 2, v.height() / 2);
         const double r = 30, tilt = 78, open = 0.55;
@@ -601,9 +608,10 @@ QImage paintUranus(QSize size)
 }
 
 // Image11: the make-up of Uranus's mass, a pie of three shares.
-QImage paintUranusPie(QSize size)
+QImage paintUranusPie(const Shot &shot)
 {
-    return inView(size, {233, 145}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         const std::vector<Slice> s{{0.64, QColor(0xD2, 0x2A, 0x22), QStringLiteral("лід")},
                                    {0.27, QColor(0xF4, 0xF2, 0xEE), QStringLiteral("породи")},
                                    {0.09, QColor(0x40, 0xD8, 0xE8), QStringLiteral("газ")}};
@@ -614,9 +622,10 @@ QImage paintUranusPie(QSize size)
 }
 
 // Image10: Uranus with a wedge cut away: atmosphere, icy mantle and rocky core.
-QImage paintUranusInside(QSize size)
+QImage paintUranusInside(const Shot &shot)
 {
-    return inView(size, {225, 137}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8011, 100, 2);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.3f, 0.75f);
@@ -627,9 +636,10 @@ QImage paintUranusInside(QSize size)
 }
 
 // Image12: the orbits of Uranus's five large moons, nearly in the planet's equator plane.
-QImage paintUranusOrbits(QSize size)
+QImage paintUranusOrbits(const Shot &shot)
 {
-    return inView(size, {193, 161}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         SphereStyle s;
         s.light = QVector3D(-0.3f, 0.3f, 0.9f);
         s.ambient = 0.1;
@@ -644,9 +654,10 @@ QImage paintUranusOrbits(QSize size)
 }
 
 // Image13: Neptune, a deep-blue banded disc with white streaks and a dark storm.
-QImage paintNeptune(QSize size)
+QImage paintNeptune(const Shot &shot)
 {
-    return inView(size, {209, 161}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8013, 100, 2);
         SphereStyle s;
         s.light = QVector3D(-0.45f, 0.3f, 0.84f);
@@ -659,9 +670,10 @@ QImage paintNeptune(QSize size)
 }
 
 // Image14: Neptune's interior: atmosphere, the mantle of water, ammonia and methane, the core.
-QImage paintNeptuneInside(QSize size)
+QImage paintNeptuneInside(const Shot &shot)
 {
-    return inView(size, {153, 113}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8014, 70, 2);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.3f, 0.75f);
@@ -672,9 +684,10 @@ QImage paintNeptuneInside(QSize size)
 }
 
 // Image15: a spacecraft passing Neptune, with a small rocky moon before them.
-QImage paintNeptuneFlyby(QSize size)
+QImage paintNeptuneFlyby(const Shot &shot)
 {
-    return inView(size, {193, 97}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8015, 90, 2);
         SphereStyle s;
         s.light = QVector3D(-0.7f, 0.4f, 0.6f);
@@ -711,9 +724,9 @@ QImage paintNeptuneFlyby(QSize size)
 }
 
 // Image16: Neptune's Great Dark Spot, close by.
-QImage paintDarkSpot(QSize size)
+QImage paintDarkSpot(const Shot &shot)
 {
-    const QSizeF view(201, 137);
+    const auto &[size, view] = shot;
     const Noise n(8016), m(8017);
     const QPointF c(96, 70);
     const double rx = 46, ry = 26;
@@ -736,9 +749,10 @@ QImage paintDarkSpot(QSize size)
 }
 
 // Image17: the orbits of Neptune's moons: Proteus, Triton going backwards, Nereid far out.
-QImage paintNeptuneOrbits(QSize size)
+QImage paintNeptuneOrbits(const Shot &shot)
 {
-    return inView(size, {193, 137}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         SphereStyle s;
         s.light = QVector3D(-0.3f, 0.3f, 0.9f);
         s.ambient = 0.1;
@@ -751,9 +765,10 @@ QImage paintNeptuneOrbits(QSize size)
 }
 
 // Image18: Triton's surface, a large part of its disc seen from close by.
-QImage paintTriton(QSize size)
+QImage paintTriton(const Shot &shot)
 {
-    return inView(size, {217, 137}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8018, 80, 2);
         SphereStyle s;
         s.light = QVector3D(-0.55f, 0.3f, 0.78f);
@@ -808,9 +823,10 @@ SurfaceFn charonSurface()
 }
 
 // Image19: Pluto with Charon behind it.
-QImage paintPlutoCharon(QSize size)
+QImage paintPlutoCharon(const Shot &shot)
 {
-    return inView(size, {185, 129}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8019, 120, 3);
         SphereStyle s;
         s.light = QVector3D(-0.5f, 0.3f, 0.81f);
@@ -821,9 +837,10 @@ QImage paintPlutoCharon(QSize size)
 }
 
 // Image20: Pluto and Charon, each with a wedge cut away.
-QImage paintPlutoCharonInside(QSize size)
+QImage paintPlutoCharonInside(const Shot &shot)
 {
-    return inView(size, {201, 217}, [](QPainter &p, QSizeF v) {
+    const auto &[size, view] = shot;
+    return inView(size, view, [](QPainter &p, QSizeF v) {
         stars(p, v, 8020, 150, 3);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.35f, 0.72f);
@@ -838,25 +855,25 @@ QImage paintPlutoCharonInside(QSize size)
 
 // ---- Registration -----------------------------------------------------------------
 
-const Recipe saturn{"gigan", "Image1.jpg", 200, 150, {}, paintSaturn};
-const Recipe jupiterPie{"gigan", "Image2.jpg", 150, 150, {}, paintJupiterPie};
-const Recipe jupiterInside{"gigan", "Image3.jpg", 162, 150, {}, paintJupiterInside};
-const Recipe redSpot{"gigan", "Image4.jpg", 197, 150, {}, paintRedSpot};
-const Recipe planetsAndSun{"gigan", "Image5.jpg", 267, 150, {}, paintPlanetsAndSun};
-const Recipe saturnProbe{"gigan", "Image6.jpg", 182, 150, {}, paintSaturnProbe};
-const Recipe jupiterMoons{"gigan", "Image7.jpg", 105, 150, {}, paintJupiterMoons};
-const Recipe titanBacklit{"gigan", "Image8.jpg", 259, 150, {}, paintTitanBacklit};
-const Recipe uranus{"gigan", "Image9.jpg", 234, 150, {}, paintUranus};
-const Recipe uranusInside{"gigan", "Image10.jpg", 152, 150, {}, paintUranusInside};
-const Recipe uranusPie{"gigan", "Image11.jpg", 150, 150, {}, paintUranusPie};
-const Recipe uranusOrbits{"gigan", "Image12.jpg", 150, 150, {}, paintUranusOrbits};
-const Recipe neptune{"gigan", "Image13.jpg", 150, 150, {}, paintNeptune};
-const Recipe neptuneInside{"gigan", "Image14.jpg", 202, 150, {}, paintNeptuneInside};
-const Recipe neptuneFlyby{"gigan", "Image15.jpg", 239, 150, {}, paintNeptuneFlyby};
-const Recipe darkSpot{"gigan", "Image16.jpg", 199, 150, {}, paintDarkSpot};
-const Recipe neptuneOrbits{"gigan", "Image17.jpg", 150, 150, {}, paintNeptuneOrbits};
-const Recipe triton{"gigan", "Image18.jpg", 200, 150, {}, paintTriton};
-const Recipe plutoCharon{"gigan", "Image19.jpg", 188, 150, {}, paintPlutoCharon};
-const Recipe plutoCharonInside{"gigan", "Image20.jpg", 164, 150, {}, paintPlutoCharonInside};
+const Recipe saturn{"gigan", "Image1.jpg", {}, paintSaturn};
+const Recipe jupiterPie{"gigan", "Image2.jpg", {}, paintJupiterPie};
+const Recipe jupiterInside{"gigan", "Image3.jpg", {}, paintJupiterInside};
+const Recipe redSpot{"gigan", "Image4.jpg", {}, paintRedSpot};
+const Recipe planetsAndSun{"gigan", "Image5.jpg", {}, paintPlanetsAndSun};
+const Recipe saturnProbe{"gigan", "Image6.jpg", {}, paintSaturnProbe};
+const Recipe jupiterMoons{"gigan", "Image7.jpg", {}, paintJupiterMoons};
+const Recipe titanBacklit{"gigan", "Image8.jpg", {}, paintTitanBacklit};
+const Recipe uranus{"gigan", "Image9.jpg", {}, paintUranus};
+const Recipe uranusInside{"gigan", "Image10.jpg", {}, paintUranusInside};
+const Recipe uranusPie{"gigan", "Image11.jpg", {}, paintUranusPie};
+const Recipe uranusOrbits{"gigan", "Image12.jpg", {}, paintUranusOrbits};
+const Recipe neptune{"gigan", "Image13.jpg", {}, paintNeptune};
+const Recipe neptuneInside{"gigan", "Image14.jpg", {}, paintNeptuneInside};
+const Recipe neptuneFlyby{"gigan", "Image15.jpg", {}, paintNeptuneFlyby};
+const Recipe darkSpot{"gigan", "Image16.jpg", {}, paintDarkSpot};
+const Recipe neptuneOrbits{"gigan", "Image17.jpg", {}, paintNeptuneOrbits};
+const Recipe triton{"gigan", "Image18.jpg", {}, paintTriton};
+const Recipe plutoCharon{"gigan", "Image19.jpg", {}, paintPlutoCharon};
+const Recipe plutoCharonInside{"gigan", "Image20.jpg", {}, paintPlutoCharonInside};
 
 }  // namespace

@@ -48,9 +48,9 @@ void sprinkleStars(Canvas &canvas, Rng &rng, int count, double scale, double str
 
 // ---- Image1: the Milky Way arching over a night landscape ----------------
 
-QImage paintMilkyWayArch(QSize size)
+QImage paintMilkyWayArch(const Shot &shot)
 {
-    const QSizeF view(209, 145);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -144,9 +144,9 @@ QImage paintMilkyWayArch(QSize size)
 
 // ---- Image2: the Galaxy seen edge-on, with the Sun's place ---------------
 
-QImage paintGalaxySideView(QSize size)
+QImage paintGalaxySideView(const Shot &shot)
 {
-    const QSizeF view(217, 121);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -226,9 +226,9 @@ QImage paintGalaxySideView(QSize size)
 
 // ---- Image3: a globular cluster ------------------------------------------
 
-QImage paintGlobularCluster(QSize size)
+QImage paintGlobularCluster(const Shot &shot)
 {
-    const QSizeF view(201, 129);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -270,9 +270,9 @@ QImage paintGlobularCluster(QSize size)
 
 // ---- Image4: an open cluster, a loose group with a few bright stars ------
 
-QImage paintOpenCluster(QSize size)
+QImage paintOpenCluster(const Shot &shot)
 {
-    const QSizeF view(217, 137);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -363,9 +363,9 @@ void drawSpiral(Canvas &canvas, int ss, QPointF c, const Spiral &g)
     }
 }
 
-QImage paintTiltedSpiral(QSize size)
+QImage paintTiltedSpiral(const Shot &shot)
 {
-    const QSizeF view(209, 153);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -385,9 +385,9 @@ QImage paintTiltedSpiral(QSize size)
     });
 }
 
-QImage paintGoldenSpiral(QSize size)
+QImage paintGoldenSpiral(const Shot &shot)
 {
-    const QSizeF view(177, 161);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -435,9 +435,9 @@ QPainterPath horseheadPath(double W, double H, const Noise &edge)
     return path;
 }
 
-QImage paintHorsehead(QSize size)
+QImage paintHorsehead(const Shot &shot)
 {
-    const QSizeF view(201, 105);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -498,12 +498,12 @@ QImage paintHorsehead(QSize size)
     });
 }
 
-const Recipe milkyWayArch{"halac", "Image1.jpg", 200, 150, {}, paintMilkyWayArch};
-const Recipe galaxySideView{"halac", "Image2.jpg", 234, 150, {}, paintGalaxySideView};
-const Recipe globularCluster{"halac", "Image3.jpg", 150, 150, {}, paintGlobularCluster};
-const Recipe openCluster{"halac", "Image4.jpg", 150, 150, {}, paintOpenCluster};
-const Recipe tiltedSpiral{"halac", "Image5.jpg", 200, 150, {}, paintTiltedSpiral};
-const Recipe goldenSpiral{"halac", "Image6.jpg", 277, 150, {}, paintGoldenSpiral};
-const Recipe horsehead{"halac", "Image7.jpg", 267, 150, {}, paintHorsehead};
+const Recipe milkyWayArch{"halac", "Image1.jpg", {}, paintMilkyWayArch};
+const Recipe galaxySideView{"halac", "Image2.jpg", {}, paintGalaxySideView};
+const Recipe globularCluster{"halac", "Image3.jpg", {}, paintGlobularCluster};
+const Recipe openCluster{"halac", "Image4.jpg", {}, paintOpenCluster};
+const Recipe tiltedSpiral{"halac", "Image5.jpg", {}, paintTiltedSpiral};
+const Recipe goldenSpiral{"halac", "Image6.jpg", {}, paintGoldenSpiral};
+const Recipe horsehead{"halac", "Image7.jpg", {}, paintHorsehead};
 
 }  // namespace

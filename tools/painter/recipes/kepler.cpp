@@ -165,9 +165,10 @@ void sphereOutline(QPainter &p, const SphereView &view)
 
 // Horizontal coordinates: horizon, zenith and nadir, the cardinal points, a
 // star with its vertical circle, altitude h and azimuth A.
-void paintHorizontal(QPainter &p, QSize size)
+void paintHorizontal(QPainter &p, const Shot &shot)
 {
-    const QSizeF viewSize(209, 153);
+    const QSize size = shot.size;
+    const QSizeF viewSize = shot.view;
     p.fillRect(QRect(QPoint(0, 0), size), kPaper);
     enterView(p, size, viewSize);
     const SphereView view{{104, 78}, 62, 18 * kDeg};
@@ -227,9 +228,10 @@ void paintHorizontal(QPainter &p, QSize size)
 
 // Equatorial coordinates: axis PP', the celestial equator, the vernal
 // equinox point, a star with its circle of declination, δ and α.
-void paintEquatorial(QPainter &p, QSize size)
+void paintEquatorial(QPainter &p, const Shot &shot)
 {
-    const QSizeF viewSize(209, 145);
+    const QSize size = shot.size;
+    const QSizeF viewSize = shot.view;
     p.fillRect(QRect(QPoint(0, 0), size), kPaper);
     enterView(p, size, viewSize);
     const SphereView view{{104, 73}, 60, 16 * kDeg};
@@ -294,9 +296,9 @@ void paintEquatorial(QPainter &p, QSize size)
 // Total solar eclipse: the black lunar disc, the pearly corona with its
 // streamers, red prominences at the limb and the "diamond" of the last
 // sunlight bursting out at one edge.
-QImage paintSolarEclipse(QSize size)
+QImage paintSolarEclipse(const Shot &shot)
 {
-    const QSizeF view(177, 153);
+    const auto &[size, view] = shot;
     const double sx = view.width() / size.width(), sy = view.height() / size.height();
     Canvas canvas(size);
     const QPointF c(88, 78);
@@ -380,9 +382,9 @@ QImage paintSolarEclipse(QSize size)
 }
 
 // The Moon in total eclipse, copper red, with an airliner crossing it.
-QImage paintLunarEclipse(QSize size)
+QImage paintLunarEclipse(const Shot &shot)
 {
-    const QSizeF view(201, 129);
+    const auto &[size, view] = shot;
     const double sx = view.width() / size.width(), sy = view.height() / size.height();
     Canvas canvas(size);
     const QPointF c(108, 62);
@@ -528,9 +530,10 @@ void haloLabel(QPainter &p, QPointF at, const QString &text, const QFont &font, 
 
 // Configurations of an inner and an outer planet, seen from the Earth at the
 // bottom; orbits run counter-clockwise, so east is to the left.
-void paintConfigurations(QPainter &p, QSize size)
+void paintConfigurations(QPainter &p, const Shot &shot)
 {
-    const QSizeF viewSize(193, 217);
+    const QSize size = shot.size;
+    const QSizeF viewSize = shot.view;
     p.fillRect(QRect(QPoint(0, 0), size), kPaper);
     enterView(p, size, viewSize);
     const QPointF sun(96.5, 97);
@@ -606,9 +609,10 @@ struct Ellipse {
 
 // Kepler's first law: an ellipse with its semi-axes, the foci, the Sun in one
 // of them, aphelion A and perihelion P, and a planet.
-void paintFirstLaw(QPainter &p, QSize size)
+void paintFirstLaw(QPainter &p, const Shot &shot)
 {
-    const QSizeF viewSize(249, 113);
+    const QSize size = shot.size;
+    const QSizeF viewSize = shot.view;
     p.fillRect(QRect(QPoint(0, 0), size), kPaper);
     enterView(p, size, viewSize);
     const Ellipse orbit{{118, 57}, 98, 47};
@@ -649,9 +653,10 @@ void paintFirstLaw(QPainter &p, QSize size)
 
 // Kepler's second law: two sectors of equal area swept in equal times, one
 // near perihelion and one near aphelion.
-void paintSecondLaw(QPainter &p, QSize size)
+void paintSecondLaw(QPainter &p, const Shot &shot)
 {
-    const QSizeF viewSize(241, 137);
+    const QSize size = shot.size;
+    const QSizeF viewSize = shot.view;
     p.fillRect(QRect(QPoint(0, 0), size), kPaper);
     enterView(p, size, viewSize);
     const Ellipse orbit{{112, 66}, 92, 60};
@@ -693,12 +698,12 @@ void paintSecondLaw(QPainter &p, QSize size)
     haloLabel(p, orbit.centre + QPointF(0, 36), QStringLiteral("S₁ = S₂"), diagramFont(11, true), kInk);
 }
 
-const Recipe horizontal{"kepler", "Image2.jpg", 148, 150, {}, paintHorizontal};
-const Recipe equatorial{"kepler", "Image3.jpg", 143, 150, {}, paintEquatorial};
-const Recipe solarEclipse{"kepler", "Image4.jpg", 268, 150, {}, paintSolarEclipse};
-const Recipe lunarEclipse{"kepler", "Image5.jpg", 227, 150, {}, paintLunarEclipse};
-const Recipe configurations{"kepler", "Image6.jpg", 202, 150, {}, paintConfigurations};
-const Recipe firstLaw{"kepler", "Image7.jpg", 227, 150, {}, paintFirstLaw};
-const Recipe secondLaw{"kepler", "Image8.jpg", 200, 150, {}, paintSecondLaw};
+const Recipe horizontal{"kepler", "Image2.jpg", {}, paintHorizontal};
+const Recipe equatorial{"kepler", "Image3.jpg", {}, paintEquatorial};
+const Recipe solarEclipse{"kepler", "Image4.jpg", {}, paintSolarEclipse};
+const Recipe lunarEclipse{"kepler", "Image5.jpg", {}, paintLunarEclipse};
+const Recipe configurations{"kepler", "Image6.jpg", {}, paintConfigurations};
+const Recipe firstLaw{"kepler", "Image7.jpg", {}, paintFirstLaw};
+const Recipe secondLaw{"kepler", "Image8.jpg", {}, paintSecondLaw};
 
 }  // namespace

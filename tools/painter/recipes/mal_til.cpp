@@ -27,7 +27,7 @@ constexpr int kSS = 3;  // view pixels are painted 3 x 3 device pixels
 
 // Paints `draw` in view units on a canvas `kSS` times finer and scales the
 // result onto `size`.
-QImage squeeze(QSize size, QSizeF view, const std::function<void(QPainter &)> &draw)
+QImage squeeze(QSize size, QSizeF view, const std::function<void(QPainter &, QSizeF)> &draw)
 {
     QImage big(int(std::lround(view.width() * kSS)), int(std::lround(view.height() * kSS)),
                QImage::Format_ARGB32_Premultiplied);
@@ -38,7 +38,7 @@ QImage squeeze(QSize size, QSizeF view, const std::function<void(QPainter &)> &d
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.scale(kSS, kSS);
-        draw(p);
+        draw(p, view);
     }
     return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
 }
@@ -369,9 +369,8 @@ QImage cloudLayer(QSizeF view, double feature, std::uint32_t seed, const QColor 
 
 // ---- Image1: a collage of asteroids as the probes saw them -------------------------
 
-void collage(QPainter &p)
+void collage(QPainter &p, QSizeF view)
 {
-    const QSizeF view(225, 129);
     p.fillRect(QRectF(QPointF(0, 0), view), QColor(4, 4, 6));
     const QColor caption(0xC8, 0xC8, 0xC0);
     const QColor frame(0x40, 0x40, 0x48);
@@ -464,9 +463,8 @@ Rgb jupiterBands(const SurfacePoint &sp)
     return c;
 }
 
-void asteroidField(QPainter &p)
+void asteroidField(QPainter &p, QSizeF view)
 {
-    const QSizeF view(185, 153);
     fillVertical(p, QRectF(QPointF(0, 0), view), {{0, rgb(0x02030A)}, {1, rgb(0x080614)}});
     p.drawImage(QRectF(QPointF(0, 0), view), cloudLayer(view, 60, 211, QColor(0x50, 0x28, 0x70), 0.5, 1.6));
     p.drawImage(QRectF(QPointF(0, 0), view), cloudLayer(view, 35, 223, QColor(0x20, 0x40, 0x78), 0.55, 1.4));
@@ -545,9 +543,8 @@ void asteroidField(QPainter &p)
 
 // ---- Image3: the parts of a comet --------------------------------------------------
 
-void cometParts(QPainter &p)
+void cometParts(QPainter &p, QSizeF view)
 {
-    const QSizeF view(185, 137);
     fillVertical(p, QRectF(QPointF(0, 0), view), {{0, rgb(0x040818)}, {1, rgb(0x0A1430)}});
     Rng stars(93);
     StarFieldStyle sf;
@@ -593,9 +590,8 @@ void cometParts(QPainter &p)
 
 // ---- Image4: a comet on its orbit, its tails away from the Sun ----------------------
 
-void cometOrbit(QPainter &p)
+void cometOrbit(QPainter &p, QSizeF view)
 {
-    const QSizeF view(185, 145);
     fillVertical(p, QRectF(QPointF(0, 0), view), {{0, rgb(0x030614)}, {1, rgb(0x060C24)}});
     Rng stars(131);
     StarFieldStyle sf;
@@ -671,9 +667,8 @@ void cometOrbit(QPainter &p)
 
 // ---- Image5: a meteoroid burning in flight -----------------------------------------
 
-void burningRock(QPainter &p)
+void burningRock(QPainter &p, QSizeF view)
 {
-    const QSizeF view(185, 145);
     fillVertical(p, QRectF(QPointF(0, 0), view), {{0, rgb(0x02040C)}, {0.7, rgb(0x061230)}, {1, rgb(0x0C2248)}});
     Rng stars(17);
     StarFieldStyle sf;
@@ -750,9 +745,8 @@ Rgb widmanstatten(const V3 &b)
     return mix(rgb(0x7C7C80), rgb(0xD0D2D6), v) * (0.85 + 0.3 * grain);
 }
 
-void meteoriteOnStand(QPainter &p)
+void meteoriteOnStand(QPainter &p, QSizeF view)
 {
-    const QSizeF view(193, 137);
     // Dark display case with a spotlight from above.
     fillVertical(p, QRectF(QPointF(0, 0), view), {{0, rgb(0x14161C)}, {1, rgb(0x2A2C34)}});
     QRadialGradient spot(QPointF(96, 50), 90);
@@ -835,9 +829,8 @@ Rgb earthSurface(const SurfacePoint &sp)
     return mix(c, rgb(0xF2F4F8), smoothstep(0.5, 0.72, cl));
 }
 
-void impact(QPainter &p)
+void impact(QPainter &p, QSizeF view)
 {
-    const QSizeF view(209, 121);
     p.fillRect(QRectF(QPointF(0, 0), view), QColor(1, 2, 6));
     Rng stars(707);
     StarFieldStyle sf;
@@ -943,9 +936,8 @@ QPainterPath person(QPointF feet, double h, double lean, bool pointing)
     return path.simplified();
 }
 
-void meteorShower(QPainter &p)
+void meteorShower(QPainter &p, QSizeF view)
 {
-    const QSizeF view(241, 129);
     fillVertical(p, QRectF(QPointF(0, 0), view),
                  {{0, rgb(0x03061A)}, {0.6, rgb(0x0C1A3C)}, {0.85, rgb(0x1E2C50)}, {1, rgb(0x3A3048)}});
     Rng stars(808);
@@ -1028,11 +1020,11 @@ void meteorShower(QPainter &p)
 
     // The hill in front where the people stand, and the foreground.
     QPainterPath hill;
-    hill.moveTo(0, 129);
+    hill.moveTo(0, view.height());
     hill.lineTo(0, 104);
     hill.cubicTo(QPointF(30, 99), QPointF(70, 101), QPointF(100, 112));
     hill.cubicTo(QPointF(140, 122), QPointF(200, 121), QPointF(241, 122));
-    hill.lineTo(241, 129);
+    hill.lineTo(view.width(), view.height());
     hill.closeSubpath();
     p.setBrush(QColor(0x04, 0x05, 0x09));
     p.drawPath(hill);
@@ -1045,22 +1037,22 @@ void meteorShower(QPainter &p)
     p.drawPath(person({70, 106}, 21, 0.05, true));
 }
 
-QImage image1(QSize s) { return squeeze(s, {225, 129}, collage); }
-QImage image2(QSize s) { return squeeze(s, {185, 153}, asteroidField); }
-QImage image3(QSize s) { return squeeze(s, {185, 137}, cometParts); }
-QImage image4(QSize s) { return squeeze(s, {185, 145}, cometOrbit); }
-QImage image5(QSize s) { return squeeze(s, {185, 145}, burningRock); }
-QImage image6(QSize s) { return squeeze(s, {193, 137}, meteoriteOnStand); }
-QImage image7(QSize s) { return squeeze(s, {209, 121}, impact); }
-QImage image8(QSize s) { return squeeze(s, {241, 129}, meteorShower); }
+QImage image1(const Shot &shot) { return squeeze(shot.size, shot.view, collage); }
+QImage image2(const Shot &shot) { return squeeze(shot.size, shot.view, asteroidField); }
+QImage image3(const Shot &shot) { return squeeze(shot.size, shot.view, cometParts); }
+QImage image4(const Shot &shot) { return squeeze(shot.size, shot.view, cometOrbit); }
+QImage image5(const Shot &shot) { return squeeze(shot.size, shot.view, burningRock); }
+QImage image6(const Shot &shot) { return squeeze(shot.size, shot.view, meteoriteOnStand); }
+QImage image7(const Shot &shot) { return squeeze(shot.size, shot.view, impact); }
+QImage image8(const Shot &shot) { return squeeze(shot.size, shot.view, meteorShower); }
 
-const Recipe asteroids{"mal_til", "Image1.jpg", 200, 150, {}, image1};
-const Recipe field{"mal_til", "Image2.jpg", 240, 150, {}, image2};
-const Recipe comet{"mal_til", "Image3.jpg", 150, 150, {}, image3};
-const Recipe orbit{"mal_til", "Image4.jpg", 264, 150, {}, image4};
-const Recipe meteoroid{"mal_til", "Image5.jpg", 150, 150, {}, image5};
-const Recipe meteorite{"mal_til", "Image6.jpg", 188, 150, {}, image6};
-const Recipe strike{"mal_til", "Image7.jpg", 241, 150, {}, image7};
-const Recipe shower{"mal_til", "Image8.jpg", 200, 150, {}, image8};
+const Recipe asteroids{"mal_til", "Image1.jpg", {}, image1};
+const Recipe field{"mal_til", "Image2.jpg", {}, image2};
+const Recipe comet{"mal_til", "Image3.jpg", {}, image3};
+const Recipe orbit{"mal_til", "Image4.jpg", {}, image4};
+const Recipe meteoroid{"mal_til", "Image5.jpg", {}, image5};
+const Recipe meteorite{"mal_til", "Image6.jpg", {}, image6};
+const Recipe strike{"mal_til", "Image7.jpg", {}, image7};
+const Recipe shower{"mal_til", "Image8.jpg", {}, image8};
 
 }  // namespace

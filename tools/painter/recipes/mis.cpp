@@ -185,9 +185,9 @@ void paintEarth(QPainter &p, QPointF centre, double radius)
     });
 }
 
-QImage paintEarthrise(QSize size)
+QImage paintEarthrise(const Shot &shot)
 {
-    const QSizeF view(233, 169);  // the shape it is shown in
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const int W = img.width(), H = img.height();
@@ -250,9 +250,9 @@ QImage paintEarthrise(QSize size)
 
 // ---- Image2: a close view of the cratered surface ---------------------------
 
-QImage paintCratered(QSize size)
+QImage paintCratered(const Shot &shot)
 {
-    const QSizeF view(217, 225);
+    const auto &[size, view] = shot;
     const int ss = 2;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const CraterField field{6201, 3.2, 9, 0.6};
@@ -383,9 +383,9 @@ void paintSpacecraft(QPainter &p, QPointF at, double angle)
     p.restore();
 }
 
-QImage paintOrbiter(QSize size)
+QImage paintOrbiter(const Shot &shot)
 {
-    const QSizeF view(209, 161);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         {
@@ -413,8 +413,9 @@ QImage paintOrbiter(QSize size)
 
 // ---- Image4: a crater with an enlarged detail of its floor ------------------
 
-QImage paintCraterDetail(QSize size)
+QImage paintCraterDetail(const Shot &shot)
 {
+    const auto &[size, view] = shot;
     const int ss = 2;
     QImage img(size * ss, QImage::Format_ARGB32_Premultiplied);
     const CraterField field{6401, 2.0, 11, 0.55};
@@ -483,9 +484,9 @@ QImage paintCraterDetail(QSize size)
 
 // ---- Image5: the tidal bulges -----------------------------------------------
 
-QImage paintTides(QSize size)
+QImage paintTides(const Shot &shot)
 {
-    const QSizeF view(201, 225);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
@@ -614,10 +615,10 @@ QImage paintTides(QSize size)
     });
 }
 
-const Recipe earthrise{"mis", "Image1.jpg", 200, 150, {}, paintEarthrise};
-const Recipe cratered{"mis", "Image2.jpg", 150, 150, {}, paintCratered};
-const Recipe orbiter{"mis", "Image3.jpg", 240, 150, {}, paintOrbiter};
-const Recipe craterDetail{"mis", "Image4.jpg", 227, 150, {}, paintCraterDetail};
-const Recipe tides{"mis", "Image5.jpg", 194, 150, {}, paintTides};
+const Recipe earthrise{"mis", "Image1.jpg", {}, paintEarthrise};
+const Recipe cratered{"mis", "Image2.jpg", {}, paintCratered};
+const Recipe orbiter{"mis", "Image3.jpg", {}, paintOrbiter};
+const Recipe craterDetail{"mis", "Image4.jpg", {}, paintCraterDetail};
+const Recipe tides{"mis", "Image5.jpg", {}, paintTides};
 
 }  // namespace

@@ -302,14 +302,14 @@ void paintAtlas(QPainter &p, QSizeF v)
     }
 }
 
-QImage renderAtlas(QSize size)
+QImage renderAtlas(const Shot &shot)
 {
-    const QSizeF view(225, 153);  // shown at 3375 x 2295 twips
+    const auto &[size, view] = shot;
     const QImage paper = paperGround(QSize(int(view.width() * kSuper), int(view.height() * kSuper)));
     return squeeze(size, view, [&](QPainter &p) { paintAtlas(p, view); }, paper);
 }
 
-const Recipe atlas{"neb_svit", "Image1.jpg", 187, 150, {}, renderAtlas};
+const Recipe atlas{"neb_svit", "Image1.jpg", {}, renderAtlas};
 
 // ---- Image2: the zodiac constellations along the ecliptic -----------------
 
@@ -553,12 +553,12 @@ void paintZodiac(QPainter &p, QSizeF v)
     p.restore();
 }
 
-QImage renderZodiac(QSize size)
+QImage renderZodiac(const Shot &shot)
 {
-    const QSizeF view(217, 161);  // shown at 3255 x 2415 twips
+    const auto &[size, view] = shot;
     return squeeze(size, view, [&](QPainter &p) { paintZodiac(p, view); });
 }
 
-const Recipe zodiacPicture{"neb_svit", "Image2.jpg", 240, 150, {}, renderZodiac};
+const Recipe zodiacPicture{"neb_svit", "Image2.jpg", {}, renderZodiac};
 
 }  // namespace

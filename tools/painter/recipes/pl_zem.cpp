@@ -510,9 +510,9 @@ Rgb mercuryAlbedo(const Noise &n, const QVector3D &b, double rays)
     return mix(c, rgb(0xD8D4CC), clamp01(rays * 0.6));
 }
 
-QImage paintMercuryDisc(QSize size)
+QImage paintMercuryDisc(const Shot &shot)
 {
-    const QSizeF view(177, 201);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const auto craters = scatter(7101, 900, 0.012, 0.22, true, {}, 0.03);
@@ -587,9 +587,9 @@ void paintGasChart(QPainter &p, QSizeF v)
     }
 }
 
-QImage renderGasChart(QSize size)
+QImage renderGasChart(const Shot &shot)
 {
-    const QSizeF view(153, 121);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
@@ -599,9 +599,9 @@ QImage renderGasChart(QSize size)
 
 // ---- Image3: Mercury's cratered surface, close up -----------------------------------
 
-QImage paintMercurySurface(QSize size)
+QImage paintMercurySurface(const Shot &shot)
 {
-    const QSizeF view(241, 193);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
@@ -645,9 +645,9 @@ QImage paintMercurySurface(QSize size)
 
 // ---- Image4: a spacecraft beside Mercury --------------------------------------------
 
-QImage paintMercuryProbe(QSize size)
+QImage paintMercuryProbe(const Shot &shot)
 {
-    const QSizeF view(177, 137);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
@@ -710,9 +710,9 @@ double crackDistance(double x, double y, std::uint32_t seed, double *cellTone = 
     return (second - best) * 0.5;
 }
 
-QImage paintScorchedSurface(QSize size)
+QImage paintScorchedSurface(const Shot &shot)
 {
-    const QSizeF view(235, 150);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
@@ -759,9 +759,9 @@ QImage paintScorchedSurface(QSize size)
 
 // ---- Image6: the surface of Venus under its clouds -------------------------------------
 
-QImage paintVenusSurface(QSize size)
+QImage paintVenusSurface(const Shot &shot)
 {
-    const QSizeF view(201, 105);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
@@ -808,9 +808,9 @@ QImage paintVenusSurface(QSize size)
 
 // ---- Image7: Venus as a radar map -----------------------------------------------------
 
-QImage paintVenusRadar(QSize size)
+QImage paintVenusRadar(const Shot &shot)
 {
-    const QSizeF view(177, 137);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const Noise n(7701), tess(7702), flows(7703);
@@ -898,9 +898,9 @@ void paintLayers(QPainter &p, QSizeF v)
           QPointF(0.74 * v.width(), 0.80 * v.height()), QStringLiteral("ядро"));
 }
 
-QImage renderLayers(QSize size)
+QImage renderLayers(const Shot &shot)
 {
-    const QSizeF view(193, 105);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
@@ -910,9 +910,9 @@ QImage renderLayers(QSize size)
 
 // ---- Image9 and Image10: radar perspectives of Venus -----------------------------------
 
-QImage paintVenusVolcano(QSize size)
+QImage paintVenusVolcano(const Shot &shot)
 {
-    const QSizeF view(201, 89);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
@@ -953,9 +953,9 @@ QImage paintVenusVolcano(QSize size)
     });
 }
 
-QImage paintVenusDome(QSize size)
+QImage paintVenusDome(const Shot &shot)
 {
-    const QSizeF view(209, 97);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
@@ -998,9 +998,9 @@ QImage paintVenusDome(QSize size)
 
 // ---- Image11: a spacecraft above the clouds of Venus --------------------------------------
 
-QImage paintVenusOrbiter(QSize size)
+QImage paintVenusOrbiter(const Shot &shot)
 {
-    const QSizeF view(201, 145);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
@@ -1048,9 +1048,9 @@ Rgb marsAlbedo(const Noise &n, const QVector3D &b, bool cap = true)
     return c;
 }
 
-QImage paintMarsDisc(QSize size)
+QImage paintMarsDisc(const Shot &shot)
 {
-    const QSizeF view(169, 129);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const Noise n(8201);
@@ -1071,9 +1071,9 @@ QImage paintMarsDisc(QSize size)
 
 // ---- Image13: the edge of Mars from orbit ------------------------------------------------
 
-QImage paintMarsLimb(QSize size)
+QImage paintMarsLimb(const Shot &shot)
 {
-    const QSizeF view(177, 161);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
@@ -1109,9 +1109,9 @@ QImage paintMarsLimb(QSize size)
 
 // ---- Image14: a rocky Martian landscape ---------------------------------------------------
 
-QImage paintMarsRocks(QSize size)
+QImage paintMarsRocks(const Shot &shot)
 {
-    const QSizeF view(201, 185);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
@@ -1155,9 +1155,9 @@ QImage paintMarsRocks(QSize size)
 
 // ---- Image15: a dust storm about the low Sun ------------------------------------------------
 
-QImage paintDustStorm(QSize size)
+QImage paintDustStorm(const Shot &shot)
 {
-    const QSizeF view(249, 185);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
@@ -1222,9 +1222,9 @@ double shieldVolcano(double x, double y, const Noise &n)
     return h;
 }
 
-QImage paintOlympusPerspective(QSize size)
+QImage paintOlympusPerspective(const Shot &shot)
 {
-    const QSizeF view(185, 169);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
@@ -1255,9 +1255,9 @@ QImage paintOlympusPerspective(QSize size)
     });
 }
 
-QImage paintOlympusAbove(QSize size)
+QImage paintOlympusAbove(const Shot &shot)
 {
-    const QSizeF view(265, 169);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
@@ -1288,9 +1288,9 @@ QImage paintOlympusAbove(QSize size)
 
 // ---- Image18: exploring Mars: orbiter, entry capsule, rover ------------------------------------
 
-QImage paintMarsExploration(QSize size)
+QImage paintMarsExploration(const Shot &shot)
 {
-    const QSizeF view(193, 201);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -1421,9 +1421,9 @@ void paintMoons(QPainter &p, QSizeF v)
     haloText(p, deimos + QPointF(-26, 13), QStringLiteral("Деймос"), f, QColor(180, 215, 255));
 }
 
-QImage renderMoons(QSize size)
+QImage renderMoons(const Shot &shot)
 {
-    const QSizeF view(193, 153);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
@@ -1433,22 +1433,22 @@ QImage renderMoons(QSize size)
 
 }  // namespace
 
-const Recipe mercuryDisc{"pl_zem", "Image1.jpg", 150, 150, {}, paintMercuryDisc};
-const Recipe gasChart{"pl_zem", "Image2.jpg", 150, 150, {}, renderGasChart};
-const Recipe mercurySurface{"pl_zem", "Image3.jpg", 200, 150, {}, paintMercurySurface};
-const Recipe mercuryProbe{"pl_zem", "Image4.jpg", 200, 150, {}, paintMercuryProbe};
-const Recipe scorchedSurface{"pl_zem", "Image5.jpg", 235, 150, {}, paintScorchedSurface};
-const Recipe venusSurface{"pl_zem", "Image6.jpg", 200, 150, {}, paintVenusSurface};
-const Recipe venusRadar{"pl_zem", "Image7.jpg", 149, 150, {}, paintVenusRadar};
-const Recipe layers{"pl_zem", "Image8.jpg", 150, 150, {}, renderLayers};
-const Recipe venusVolcano{"pl_zem", "Image9.jpg", 188, 150, {}, paintVenusVolcano};
-const Recipe venusDome{"pl_zem", "Image10.jpg", 228, 150, {}, paintVenusDome};
-const Recipe venusOrbiter{"pl_zem", "Image11.jpg", 199, 150, {}, paintVenusOrbiter};
-const Recipe marsDisc{"pl_zem", "Image12.jpg", 150, 150, {}, paintMarsDisc};
-const Recipe marsLimb{"pl_zem", "Image13.jpg", 134, 150, {}, paintMarsLimb};
-const Recipe marsRocks{"pl_zem", "Image14.jpg", 173, 150, {}, paintMarsRocks};
-const Recipe dustStorm{"pl_zem", "Image15.jpg", 200, 150, {}, paintDustStorm};
-const Recipe olympusPerspective{"pl_zem", "Image16.jpg", 300, 135, {}, paintOlympusPerspective};
-const Recipe olympusAbove{"pl_zem", "Image17.jpg", 188, 150, {}, paintOlympusAbove};
-const Recipe marsExploration{"pl_zem", "Image18.jpg", 193, 150, {}, paintMarsExploration};
-const Recipe moons{"pl_zem", "Image19.jpg", 151, 150, {}, renderMoons};
+const Recipe mercuryDisc{"pl_zem", "Image1.jpg", {}, paintMercuryDisc};
+const Recipe gasChart{"pl_zem", "Image2.jpg", {}, renderGasChart};
+const Recipe mercurySurface{"pl_zem", "Image3.jpg", {}, paintMercurySurface};
+const Recipe mercuryProbe{"pl_zem", "Image4.jpg", {}, paintMercuryProbe};
+const Recipe scorchedSurface{"pl_zem", "Image5.jpg", {}, paintScorchedSurface};
+const Recipe venusSurface{"pl_zem", "Image6.jpg", {}, paintVenusSurface};
+const Recipe venusRadar{"pl_zem", "Image7.jpg", {}, paintVenusRadar};
+const Recipe layers{"pl_zem", "Image8.jpg", {}, renderLayers};
+const Recipe venusVolcano{"pl_zem", "Image9.jpg", {}, paintVenusVolcano};
+const Recipe venusDome{"pl_zem", "Image10.jpg", {}, paintVenusDome};
+const Recipe venusOrbiter{"pl_zem", "Image11.jpg", {}, paintVenusOrbiter};
+const Recipe marsDisc{"pl_zem", "Image12.jpg", {}, paintMarsDisc};
+const Recipe marsLimb{"pl_zem", "Image13.jpg", {}, paintMarsLimb};
+const Recipe marsRocks{"pl_zem", "Image14.jpg", {}, paintMarsRocks};
+const Recipe dustStorm{"pl_zem", "Image15.jpg", {}, paintDustStorm};
+const Recipe olympusPerspective{"pl_zem", "Image16.jpg", {}, paintOlympusPerspective};
+const Recipe olympusAbove{"pl_zem", "Image17.jpg", {}, paintOlympusAbove};
+const Recipe marsExploration{"pl_zem", "Image18.jpg", {}, paintMarsExploration};
+const Recipe moons{"pl_zem", "Image19.jpg", {}, renderMoons};

@@ -145,9 +145,9 @@ double spiculeFringe(const Noise &noise, double along, double height, double rea
 // The Sun in the light of ionised helium, as the space observatories see it:
 // the mottled orange disc low on the left, its brightened edge fringed with
 // spicules, and a great arch of plasma standing off the limb.
-QImage paintLimbProminence(QSize size)
+QImage paintLimbProminence(const Shot &shot)
 {
-    const QSizeF view(201, 153);
+    const auto &[size, view] = shot;
     const int ss = 3;
     Canvas canvas(viewPixels(view, ss));
     Canvas emission(canvas.size());
@@ -212,9 +212,9 @@ QImage paintLimbProminence(QSize size)
 
 // In the red hydrogen light with the bright disc blocked out: the thin
 // glowing rim of the chromosphere and a tall loop prominence above it.
-QImage paintLoopProminence(QSize size)
+QImage paintLoopProminence(const Shot &shot)
 {
-    const QSizeF view(169, 129);
+    const auto &[size, view] = shot;
     const int ss = 3;
     Canvas canvas(viewPixels(view, ss));
     Canvas emission(canvas.size());
@@ -274,9 +274,9 @@ QImage paintLoopProminence(QSize size)
 
 // The disc's bright edge in hydrogen light, bristling with fine jets
 // (spicules), with a few small prominences above it.
-QImage paintLimbJets(QSize size)
+QImage paintLimbJets(const Shot &shot)
 {
-    const QSizeF view(209, 233);
+    const auto &[size, view] = shot;
     const int ss = 3;
     Canvas canvas(viewPixels(view, ss));
     Canvas emission(canvas.size());
@@ -412,9 +412,9 @@ struct Spot {
     std::uint32_t seed;
 };
 
-QImage paintSunspot(QSize size)
+QImage paintSunspot(const Shot &shot)
 {
-    const QSizeF view(201, 113);
+    const auto &[size, view] = shot;
     const int ss = 3;
     Canvas canvas(viewPixels(view, ss));
     const Granules granules(view, 4.6, 10301);
@@ -495,9 +495,9 @@ void outlinedText(QPainter &p, QPointF at, const QString &text, const QFont &fon
 // The zones inside the Sun and the layers of its atmosphere: a quarter of the
 // ball cut away shows the core, the radiative and the convective zone; the
 // photosphere, chromosphere and corona wrap it. Shown at its own size.
-QImage paintCutaway(QSize size)
+QImage paintCutaway(const Shot &shot)
 {
-    const QSizeF view(size);
+    const auto &[size, view] = shot;
     return squeeze(size, view, 4, [&](QPainter &p) {
         p.fillRect(QRectF(QPointF(0, 0), view), QColor(6, 9, 26));
         Rng rng(10201);
@@ -646,9 +646,9 @@ QImage paintCutaway(QSize size)
 // From the convective zone up into the corona: rolling convection cells, the
 // thin bright photosphere with a sunspot and a facula, the rosy chromosphere
 // with its spicules, and the thin hot corona above.
-QImage paintAtmosphereSection(QSize size)
+QImage paintAtmosphereSection(const Shot &shot)
 {
-    const QSizeF view(177, 185);
+    const auto &[size, view] = shot;
     const double W = view.width();
     const double photo = 128;    // top of the photosphere
     const double chromo = 104;   // top of the chromosphere
@@ -784,11 +784,11 @@ QImage paintAtmosphereSection(QSize size)
     });
 }
 
-const Recipe limbProminence{"sonze", "Image1.jpg", 228, 150, {}, paintLimbProminence};
-const Recipe cutaway{"sonze", "Image2.jpg", 200, 150, {}, paintCutaway};
-const Recipe sunspot{"sonze", "Image3.jpg", 150, 150, {}, paintSunspot};
-const Recipe loopProminence{"sonze", "Image4.jpg", 267, 150, {}, paintLoopProminence};
-const Recipe atmosphereSection{"sonze", "Image5.jpg", 250, 150, {}, paintAtmosphereSection};
-const Recipe limbJets{"sonze", "Image6.jpg", 197, 150, {}, paintLimbJets};
+const Recipe limbProminence{"sonze", "Image1.jpg", {}, paintLimbProminence};
+const Recipe cutaway{"sonze", "Image2.jpg", {}, paintCutaway};
+const Recipe sunspot{"sonze", "Image3.jpg", {}, paintSunspot};
+const Recipe loopProminence{"sonze", "Image4.jpg", {}, paintLoopProminence};
+const Recipe atmosphereSection{"sonze", "Image5.jpg", {}, paintAtmosphereSection};
+const Recipe limbJets{"sonze", "Image6.jpg", {}, paintLimbJets};
 
 }  // namespace

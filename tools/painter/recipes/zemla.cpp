@@ -136,9 +136,9 @@ Rgb landColour(double lon, double lat, const Noise &n)
 
 // ---- Image2: the Earth from space over the Americas -----------------------
 
-QImage paintEarth(QSize size)
+QImage paintEarth(const Shot &shot)
 {
-    const QSizeF view(169, 137);  // the shape it is shown in
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
@@ -202,9 +202,9 @@ QImage paintEarth(QSize size)
 
 // ---- Image3: a cut-away globe with the inner layers -----------------------
 
-QImage paintInterior(QSize size)
+QImage paintInterior(const Shot &shot)
 {
-    const QSizeF view(193, 169);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
@@ -308,9 +308,9 @@ QImage paintInterior(QSize size)
 
 // ---- Image4: the layers of the atmosphere ---------------------------------
 
-QImage paintAtmosphere(QSize size)
+QImage paintAtmosphere(const Shot &shot)
 {
-    const QSizeF view(241, 233);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
@@ -495,9 +495,9 @@ QImage paintAtmosphere(QSize size)
 
 // ---- Image5: the magnetosphere --------------------------------------------
 
-QImage paintMagnetosphere(QSize size)
+QImage paintMagnetosphere(const Shot &shot)
 {
-    const QSizeF view(209, 153);
+    const auto &[size, view] = shot;
     const int ss = 4;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -644,9 +644,9 @@ QImage paintMagnetosphere(QSize size)
 
 // ---- Image6: a polar aurora over snow -------------------------------------
 
-QImage paintAurora(QSize size)
+QImage paintAurora(const Shot &shot)
 {
-    const QSizeF view(233, 153);
+    const auto &[size, view] = shot;
     const int ss = 3;
     return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
@@ -749,10 +749,10 @@ QImage paintAurora(QSize size)
     });
 }
 
-const Recipe earth{"zemla", "Image2.jpg", 200, 150, {}, paintEarth};
-const Recipe interior{"zemla", "Image3.jpg", 152, 150, {}, paintInterior};
-const Recipe atmosphere{"zemla", "Image4.jpg", 268, 150, {}, paintAtmosphere};
-const Recipe magnetosphere{"zemla", "Image5.jpg", 192, 150, {}, paintMagnetosphere};
-const Recipe aurora{"zemla", "Image6.jpg", 200, 150, {}, paintAurora};
+const Recipe earth{"zemla", "Image2.jpg", {}, paintEarth};
+const Recipe interior{"zemla", "Image3.jpg", {}, paintInterior};
+const Recipe atmosphere{"zemla", "Image4.jpg", {}, paintAtmosphere};
+const Recipe magnetosphere{"zemla", "Image5.jpg", {}, paintMagnetosphere};
+const Recipe aurora{"zemla", "Image6.jpg", {}, paintAurora};
 
 }  // namespace

@@ -229,17 +229,17 @@ void paintParallax(QPainter &p, QSizeF v)
     text(p, QPointF((sun.x() + e2.x()) / 2 + 2, sun.y() - 5.5), QStringLiteral("1 а. о."), sans(8), kInk);
 }
 
-QImage renderParallax(QSize size)
+QImage renderParallax(const Shot &shot)
 {
-    const QSizeF view(193, 169);
+    const auto &[size, view] = shot;
     return squeeze(size, view, 4, [&](QPainter &p) { paintParallax(p, view); });
 }
 
 // ---- Image2: a crowded star field -------------------------------------------
 
-QImage renderStarField(QSize size)
+QImage renderStarField(const Shot &shot)
 {
-    const QSizeF view(209, 113);
+    const auto &[size, view] = shot;
     const int ss = 3;
     const double W = view.width(), H = view.height();
     Canvas canvas(QSize(int(W * ss), int(H * ss)));
@@ -362,9 +362,9 @@ void paintHrShaded(QPainter &p, QSizeF v)
     text(p, QPointF(plot.left() + 0.30 * plot.width(), plot.top() + 0.93 * plot.height()), QStringLiteral("білі карлики"), f, c);
 }
 
-QImage renderHrShaded(QSize size)
+QImage renderHrShaded(const Shot &shot)
 {
-    const QSizeF view(241, 137);
+    const auto &[size, view] = shot;
     return squeeze(size, view, 4, [&](QPainter &p) { paintHrShaded(p, view); });
 }
 
@@ -433,9 +433,9 @@ void paintHrDark(QPainter &p, QSizeF v)
          QColor(0xC8, 0xD0, 0xF0));
 }
 
-QImage renderHrDark(QSize size)
+QImage renderHrDark(const Shot &shot)
 {
-    const QSizeF view(241, 185);
+    const auto &[size, view] = shot;
     return squeeze(size, view, 4, [&](QPainter &p) { paintHrDark(p, view); });
 }
 
@@ -542,9 +542,9 @@ void paintStarSections(QPainter &p, QSizeF v)
     text(p, QPointF(heavy.x(), H - 14), QStringLiteral("маса понад 1,2 маси Сонця"), f, kInk);
 }
 
-QImage renderStarSections(QSize size)
+QImage renderStarSections(const Shot &shot)
 {
-    const QSizeF view(353, 161);
+    const auto &[size, view] = shot;
     return squeeze(size, view, 4, [&](QPainter &p) { paintStarSections(p, view); });
 }
 
@@ -635,17 +635,17 @@ void paintClosePair(QPainter &p, QSizeF v)
     glowStar(p, compact, 2.2, QColor(0xF4, 0xF8, 0xFF), 3.0);
 }
 
-QImage renderClosePair(QSize size)
+QImage renderClosePair(const Shot &shot)
 {
-    const QSizeF view(169, 129);
+    const auto &[size, view] = shot;
     return squeeze(size, view, 4, [&](QPainter &p) { paintClosePair(p, view); });
 }
 
-const Recipe parallax{"zori", "Image1.jpg", 150, 150, {.subsample2x2 = true}, renderParallax};
-const Recipe starField{"zori", "Image2.jpg", 217, 150, {}, renderStarField};
-const Recipe hrShaded{"zori", "Image3.jpg", 200, 150, {}, renderHrShaded};
-const Recipe hrDark{"zori", "Image4.jpg", 150, 150, {}, renderHrDark};
-const Recipe sections{"zori", "Image5.jpg", 300, 147, {}, renderStarSections};
-const Recipe closePair{"zori", "Image6.jpg", 180, 150, {}, renderClosePair};
+const Recipe parallax{"zori", "Image1.jpg", {.subsample2x2 = true}, renderParallax};
+const Recipe starField{"zori", "Image2.jpg", {}, renderStarField};
+const Recipe hrShaded{"zori", "Image3.jpg", {}, renderHrShaded};
+const Recipe hrDark{"zori", "Image4.jpg", {}, renderHrDark};
+const Recipe sections{"zori", "Image5.jpg", {}, renderStarSections};
+const Recipe closePair{"zori", "Image6.jpg", {}, renderClosePair};
 
 }  // namespace

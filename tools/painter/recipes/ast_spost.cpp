@@ -28,27 +28,6 @@ const QColor kInk(0x1E, 0x23, 0x3C);
 const QColor kPaper(0xFC, 0xFB, 0xF4);
 const QColor kRay(0xE0, 0x3A, 0x1A);
 
-// Paints `draw` in view units on a supersampled image, then resamples it to `pixels`.
-QImage inView(QSize pixels, QSizeF view, const std::function<void(QPainter &, QImage &)> &draw)
-{
-    QImage big(QSize(int(std::lround(view.width() * kSuper)), int(std::lround(view.height() * kSuper))),
-               QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(kSuper, kSuper);
-        draw(p, big);
-    }
-    // Halve in steps so that thin lines keep their weight.
-    QImage img = big;
-    while (img.width() / 2 >= pixels.width() * 2 && img.height() / 2 >= pixels.height() * 2)
-        img = img.scaled(img.width() / 2, img.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return img.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
-
 // The view a supersampled canvas of inView() stands for.
 QSizeF viewOf(const QImage &canvas)
 {
@@ -230,7 +209,7 @@ void paintRefractorDiagram(QPainter &p, QImage &canvas)
     text(p, QPointF(4, top - 12), QStringLiteral("світло"), 9, Qt::AlignLeft, kRay);
 }
 
-QImage renderRefractorDiagram(const Shot &shot) { return inView(shot.size, shot.view, paintRefractorDiagram); }
+QImage renderRefractorDiagram(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintRefractorDiagram); }
 
 // ---- Image3: cutaway of a Newtonian reflector -------------------------------
 
@@ -316,7 +295,7 @@ void paintReflectorDiagram(QPainter &p, QImage &canvas)
     text(p, QPointF(3, top - 12), QStringLiteral("світло"), 9, Qt::AlignLeft, kRay);
 }
 
-QImage renderReflectorDiagram(const Shot &shot) { return inView(shot.size, shot.view, paintReflectorDiagram); }
+QImage renderReflectorDiagram(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintReflectorDiagram); }
 
 // ---- Photographs: shared pieces --------------------------------------------
 
@@ -418,7 +397,7 @@ void paintRefractorPhoto(QPainter &p, QImage &canvas)
     tube(p, front + axis * 100 + up * 5, front + axis * 101.5 + up * 9, 0.8, QColor(0x30, 0x32, 0x38), QColor(0x70, 0x72, 0x78));
 }
 
-QImage renderRefractorPhoto(const Shot &shot) { return inView(shot.size, shot.view, paintRefractorPhoto); }
+QImage renderRefractorPhoto(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintRefractorPhoto); }
 
 // ---- Image4: a reflector on an equatorial mount and tripod ------------------
 
@@ -503,7 +482,7 @@ void paintReflectorPhoto(QPainter &p, QImage &canvas)
     tube(p, upper - axis * 38 + up * (r + 5), upper - axis * 22 + up * (r + 5), 2.0, QColor(0x26, 0x28, 0x2E), QColor(0x86, 0x8A, 0x94));
 }
 
-QImage renderReflectorPhoto(const Shot &shot) { return inView(shot.size, shot.view, paintReflectorPhoto); }
+QImage renderReflectorPhoto(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintReflectorPhoto); }
 
 // ---- Image5: a dome on a mountain top above the clouds ----------------------
 
@@ -582,7 +561,7 @@ void paintDomeAboveClouds(QPainter &p, QImage &img)
     });
 }
 
-QImage renderDomeAboveClouds(const Shot &shot) { return inView(shot.size, shot.view, paintDomeAboveClouds); }
+QImage renderDomeAboveClouds(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintDomeAboveClouds); }
 
 // ---- Image6: a radio telescope's dish --------------------------------------
 
@@ -676,7 +655,7 @@ void paintRadioDish(QPainter &p, QImage &img)
     p.restore();
 }
 
-QImage renderRadioDish(const Shot &shot) { return inView(shot.size, shot.view, paintRadioDish); }
+QImage renderRadioDish(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintRadioDish); }
 
 // ---- Image7: an observatory dome beside a lattice mast ----------------------
 
@@ -769,7 +748,7 @@ void paintDomeAndMast(QPainter &p, QImage &img)
     p.setPen(Qt::NoPen);
 }
 
-QImage renderDomeAndMast(const Shot &shot) { return inView(shot.size, shot.view, paintDomeAndMast); }
+QImage renderDomeAndMast(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintDomeAndMast); }
 
 // ---- Image8: a space telescope above the Earth, with an astronaut ----------
 
@@ -898,7 +877,7 @@ void paintSpaceTelescope(QPainter &p, QImage &img)
     p.drawPath(tether);
 }
 
-QImage renderSpaceTelescope(const Shot &shot) { return inView(shot.size, shot.view, paintSpaceTelescope); }
+QImage renderSpaceTelescope(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintSpaceTelescope); }
 
 const Recipe refractorDiagram{"ast_spost", "Image1.jpg", {}, renderRefractorDiagram};
 const Recipe refractorPhoto{"ast_spost", "Image2.jpg", {}, renderRefractorPhoto};

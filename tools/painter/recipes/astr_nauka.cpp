@@ -142,7 +142,7 @@ QImage paintSolarSystem(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         const QPointF sun(-52, 0.40 * H);
 
@@ -226,7 +226,7 @@ QImage paintMilkyWay(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size());
         const Noise lumps(1501), rift(1502), wave(1503);
@@ -372,7 +372,7 @@ QImage paintHeliocentricChart(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         // Aged paper.
         Canvas paper(img.size());
@@ -532,7 +532,7 @@ QImage paintGeocentricDiagram(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const double u = view.height() / 109.0;  // the spheres are drawn for a height of 109
         const double W = view.width() / u, H = view.height() / u;
         p.scale(ss * u, ss * u);

@@ -177,7 +177,7 @@ QImage paintNightSky(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size());
         const Gradient sky{{0.0, rgb(0x02040C)}, {0.55, rgb(0x081130)}, {0.85, rgb(0x17254A)}, {1.0, rgb(0x2A3A60)}};
@@ -270,7 +270,7 @@ QImage paintRingField(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x010103));
         Rng rng(1201);
@@ -331,7 +331,7 @@ QImage paintBarredSpiral(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x010104));
         Rng rng(1301);
@@ -367,7 +367,7 @@ QImage paintIrregular(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x010103));
         Rng rng(1401);
@@ -419,7 +419,7 @@ QImage paintDustLane(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x020204));
         Rng rng(1501);
@@ -469,7 +469,7 @@ QImage paintQuasar(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x020208));
         Rng rng(1601);
@@ -558,7 +558,7 @@ QImage paintAlien(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
         p.scale(ss, ss);
         // A dark, slightly green backdrop.
@@ -640,7 +640,7 @@ QImage paintOrbit(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size());
         // The Earth: a huge disc whose edge arcs across the upper part.

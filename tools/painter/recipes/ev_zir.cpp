@@ -26,13 +26,8 @@ namespace {
 struct View {
     double w, h;
     int ss;
-    QSize pixels() const { return {int(std::lround(w * ss)), int(std::lround(h * ss))}; }
+    QSize pixels() const { return viewPixels({w, h}, ss); }
 };
-
-QImage finish(const QImage &big, QSize size)
-{
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
 
 // Paints on the view with a painter that works in view units.
 void paintOver(QImage &big, const View &v, const std::function<void(QPainter &)> &draw)
@@ -158,7 +153,7 @@ QImage paintCometShower(const Shot &shot)
             drawStar(p, head, width * 0.9, QColor(255, 255, 255), width * 4.0, false);
         }
     });
-    return finish(big, size);
+    return shrinkTo(big, size);
 }
 
 // ---- Image2: a glowing nebula round a cluster of young stars -------------
@@ -199,7 +194,7 @@ QImage paintClusterNebula(const Shot &shot)
         brightStar(p, QPointF(C.x() + 4, C.y() - 3), 1.7, QColor(190, 215, 255), true);
         brightStar(p, QPointF(C.x() - 9, C.y() + 6), 1.3, QColor(205, 225, 255), true);
     });
-    return finish(big, size);
+    return shrinkTo(big, size);
 }
 
 // ---- Image3: a bright, irregular cloud of stars on a dense star field -----
@@ -255,7 +250,7 @@ QImage paintStarCloud(const Shot &shot)
             drawStar(p, QPointF(r2.uniform(0, v.w), r2.uniform(0, v.h)), r2.uniform(0.6, 1.1),
                      toQColor(starColour(r2.uniform(0.1, 0.8))), r2.uniform(2.5, 5.0), false);
     });
-    return finish(big, size);
+    return shrinkTo(big, size);
 }
 
 // ---- Image4: bright stars inside tangled clouds of glowing gas and dust ---
@@ -300,7 +295,7 @@ QImage paintTangledClouds(const Shot &shot)
         brightStar(p, QPointF(0.82 * v.w, 0.74 * v.h), 1.3, QColor(200, 220, 255), true);
         brightStar(p, QPointF(0.40 * v.w, 0.22 * v.h), 1.1, QColor(225, 235, 255), true);
     });
-    return finish(big, size);
+    return shrinkTo(big, size);
 }
 
 // ---- Image5: a neutron star cut open, its thin crust and its interior -----
@@ -397,7 +392,7 @@ QImage paintNeutronStar(const Shot &shot)
         p.drawLine(QPointF(C.x() + R, y - 2), QPointF(C.x() + R, y + 2));
         p.drawText(QPointF(C.x() + R + 4, y + 3), QStringLiteral("≈ 20 км"));
     });
-    return finish(big, size);
+    return shrinkTo(big, size);
 }
 
 // ---- Image6: a black hole in its swirling accretion disc ------------------
@@ -467,7 +462,7 @@ QImage paintBlackHole(const Shot &shot)
             }
         p.drawImage(0, 0, mask);
     }
-    return finish(big, size);
+    return shrinkTo(big, size);
 }
 
 // ---- Image7: a blue field of stars and glowing clouds ---------------------
@@ -506,7 +501,7 @@ QImage paintBlueField(const Shot &shot)
             drawStar(p, QPointF(rng.uniform(0, v.w), rng.uniform(0, v.h)), rng.uniform(0.5, 0.9),
                      toQColor(starColour(rng.uniform(0.0, 0.35))), rng.uniform(2.0, 3.5), false);
     });
-    return finish(big, size);
+    return shrinkTo(big, size);
 }
 
 const Recipe cometShower{"ev_zir", "Image1.jpg", {}, paintCometShower};

@@ -24,26 +24,13 @@ using namespace paintkit;
 
 namespace {
 
-constexpr double kSuper = 2.0;  // view pixels are painted this many times over
+constexpr int kSuper = 2;  // view pixels are painted this many times over
 
 const QColor kInk(0x1E, 0x23, 0x3C);
 const QColor kPaper(0xFC, 0xFB, 0xF4);
 
-// Paints `fn` on a black canvas of the view size and scales it to `size`.
-QImage inView(QSize size, QSizeF view, const std::function<void(QPainter &, QSizeF)> &fn, QColor background = Qt::black)
-{
-    QImage img(int(std::ceil(view.width() * kSuper)), int(std::ceil(view.height() * kSuper)), QImage::Format_RGB32);
-    img.fill(background);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(kSuper, kSuper);
-        fn(p, view);
-    }
-    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+const ViewOptions kOnSpace{.supersample = kSuper, .roundUp = true, .format = QImage::Format_RGB32};
+const ViewOptions kOnPaper{.supersample = kSuper, .roundUp = true, .format = QImage::Format_RGB32, .background = kPaper};
 
 // A per-pixel picture: `shade` gives the colour at a point of the view.
 QImage pixelView(QSize size, QSizeF view, const std::function<Rgb(double x, double y)> &shade, std::uint64_t seed)
@@ -420,7 +407,7 @@ QPointF swirl(QPointF pt, QPointF c, double rx, double ry, double turns)
 QImage paintSaturn(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8001, 120, 3);
         saturnWithRings(p, QPointF(v.width() / 2, v.height() / 2 + 2), 40, -14, 0.36, QVector3D(-0.55f, 0.35f, 0.76f));
     });
@@ -430,13 +417,13 @@ QImage paintSaturn(const Shot &shot)
 QImage paintJupiterPie(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnPaper, [v = view](QPainter &p) {
         const std::vector<Slice> s{{0.76, QColor(0xD2, 0x2A, 0x22), QStringLiteral("водень")},
                                    {0.24, QColor(0xF4, 0xF2, 0xEE), QStringLiteral("гелій")}};
         const QPointF c(v.width() * 0.42, v.height() * 0.46);
         pie3d(p, c, 58, 30, 12, s, 35);
         pieLabels(p, c, 58, 30, 12, s, 35);
-    }, kPaper);
+    });
 }
 
 // Image3: Jupiter with a wedge cut away: the envelope of molecular hydrogen,
@@ -444,7 +431,7 @@ QImage paintJupiterPie(const Shot &shot)
 QImage paintJupiterInside(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8003, 90, 2);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.3f, 0.75f);
@@ -488,7 +475,7 @@ QImage paintRedSpot(const Shot &shot)
 QImage paintJupiterMoons(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8007, 70, 2);
         SphereStyle s;
         s.light = QVector3D(-0.2f, 0.2f, 0.96f);
@@ -517,7 +504,7 @@ QImage paintJupiterMoons(const Shot &shot)
 QImage paintSaturnProbe(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8006, 110, 3);
         saturnWithRings(p, QPointF(v.width() * 0.58, v.height() * 0.42), 34, -22, 0.42, QVector3D(-0.65f, 0.3f, 0.7f));
         spacecraft(p, QPointF(v.width() * 0.3, v.height() * 0.8), 11, -18);
@@ -528,7 +515,7 @@ QImage paintSaturnProbe(const Shot &shot)
 QImage paintPlanetsAndSun(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8008, 110, 3);
         const QPointF sun(-6, v.height() * 0.55);
         drawGlow(p, sun, 70, QColor(255, 200, 110), 0.9);
@@ -584,7 +571,7 @@ QImage paintTitanBacklit(const Shot &shot)
 QImage paintUranus(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8010, 120, 3);
         const QPointF c(v.width() / 2, v.height() / 2);
         const double r = 30, tilt = 78, open = 0.55;
@@ -611,21 +598,21 @@ QImage paintUranus(const Shot &shot)
 QImage paintUranusPie(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnPaper, [v = view](QPainter &p) {
         const std::vector<Slice> s{{0.64, QColor(0xD2, 0x2A, 0x22), QStringLiteral("лід")},
                                    {0.27, QColor(0xF4, 0xF2, 0xEE), QStringLiteral("породи")},
                                    {0.09, QColor(0x40, 0xD8, 0xE8), QStringLiteral("газ")}};
         const QPointF c(v.width() * 0.5, v.height() * 0.46);
         pie3d(p, c, 64, 33, 14, s, 60);
         pieLabels(p, c, 64, 33, 14, s, 60);
-    }, kPaper);
+    });
 }
 
 // Image10: Uranus with a wedge cut away: atmosphere, icy mantle and rocky core.
 QImage paintUranusInside(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8011, 100, 2);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.3f, 0.75f);
@@ -639,7 +626,7 @@ QImage paintUranusInside(const Shot &shot)
 QImage paintUranusOrbits(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         SphereStyle s;
         s.light = QVector3D(-0.3f, 0.3f, 0.9f);
         s.ambient = 0.1;
@@ -657,7 +644,7 @@ QImage paintUranusOrbits(const Shot &shot)
 QImage paintNeptune(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8013, 100, 2);
         SphereStyle s;
         s.light = QVector3D(-0.45f, 0.3f, 0.84f);
@@ -673,7 +660,7 @@ QImage paintNeptune(const Shot &shot)
 QImage paintNeptuneInside(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8014, 70, 2);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.3f, 0.75f);
@@ -687,7 +674,7 @@ QImage paintNeptuneInside(const Shot &shot)
 QImage paintNeptuneFlyby(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8015, 90, 2);
         SphereStyle s;
         s.light = QVector3D(-0.7f, 0.4f, 0.6f);
@@ -752,7 +739,7 @@ QImage paintDarkSpot(const Shot &shot)
 QImage paintNeptuneOrbits(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         SphereStyle s;
         s.light = QVector3D(-0.3f, 0.3f, 0.9f);
         s.ambient = 0.1;
@@ -768,7 +755,7 @@ QImage paintNeptuneOrbits(const Shot &shot)
 QImage paintTriton(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8018, 80, 2);
         SphereStyle s;
         s.light = QVector3D(-0.55f, 0.3f, 0.78f);
@@ -826,7 +813,7 @@ SurfaceFn charonSurface()
 QImage paintPlutoCharon(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8019, 120, 3);
         SphereStyle s;
         s.light = QVector3D(-0.5f, 0.3f, 0.81f);
@@ -840,7 +827,7 @@ QImage paintPlutoCharon(const Shot &shot)
 QImage paintPlutoCharonInside(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return inView(size, view, [](QPainter &p, QSizeF v) {
+    return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8020, 150, 3);
         SphereStyle s;
         s.light = QVector3D(-0.6f, 0.35f, 0.72f);

@@ -52,7 +52,7 @@ QImage paintMilkyWayArch(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size());
         const Noise cloud(1301), rift(1302), grain(1303), lanes(1304);
@@ -148,7 +148,7 @@ QImage paintGalaxySideView(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         const QPointF c(W / 2, H / 2 + 4);
         Canvas canvas(img.size(), rgb(0x050A1E));
@@ -230,7 +230,7 @@ QImage paintGlobularCluster(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x020308));
         const QPointF c(W * 0.5 * ss, H * 0.5 * ss);
@@ -274,7 +274,7 @@ QImage paintOpenCluster(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x03050D));
         const Noise veil(1341), wisps(1342);
@@ -367,7 +367,7 @@ QImage paintTiltedSpiral(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x020309));
         Rng rng(1351);
@@ -389,7 +389,7 @@ QImage paintGoldenSpiral(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size(), rgb(0x040308));
         Rng rng(1361);
@@ -439,7 +439,7 @@ QImage paintHorsehead(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         const Noise glow(1371), streaks(1372), edge(1373), fuzz(1374);
         // The dark cloud as a soft mask.

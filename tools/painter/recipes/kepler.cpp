@@ -28,14 +28,6 @@ const QColor kRed(0xC0, 0x1E, 0x1E);
 const QColor kBlue(0x1F, 0x4F, 0xB8);
 const QColor kGreen(0x1F, 0x7A, 0x2E);
 
-// Starts drawing in view units: `view` is the size the page shows the picture at.
-void enterView(QPainter &p, QSize pixels, QSizeF view)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(pixels.width() / view.width(), pixels.height() / view.height());
-}
-
 QFont diagramFont(double px, bool bold = false, bool italic = false)
 {
     QFont f(QStringLiteral("Liberation Sans"));

@@ -25,24 +25,6 @@ namespace {
 
 constexpr int kSS = 3;  // view pixels are painted 3 x 3 device pixels
 
-// Paints `draw` in view units on a canvas `kSS` times finer and scales the
-// result onto `size`.
-QImage squeeze(QSize size, QSizeF view, const std::function<void(QPainter &, QSizeF)> &draw)
-{
-    QImage big(int(std::lround(view.width() * kSS)), int(std::lround(view.height() * kSS)),
-               QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(kSS, kSS);
-        draw(p, view);
-    }
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
-
 QFont sans(double pixels, bool bold = false)
 {
     QFont f("Liberation Sans");
@@ -1037,14 +1019,46 @@ void meteorShower(QPainter &p, QSizeF view)
     p.drawPath(person({70, 106}, 21, 0.05, true));
 }
 
-QImage image1(const Shot &shot) { return squeeze(shot.size, shot.view, collage); }
-QImage image2(const Shot &shot) { return squeeze(shot.size, shot.view, asteroidField); }
-QImage image3(const Shot &shot) { return squeeze(shot.size, shot.view, cometParts); }
-QImage image4(const Shot &shot) { return squeeze(shot.size, shot.view, cometOrbit); }
-QImage image5(const Shot &shot) { return squeeze(shot.size, shot.view, burningRock); }
-QImage image6(const Shot &shot) { return squeeze(shot.size, shot.view, meteoriteOnStand); }
-QImage image7(const Shot &shot) { return squeeze(shot.size, shot.view, impact); }
-QImage image8(const Shot &shot) { return squeeze(shot.size, shot.view, meteorShower); }
+QImage image1(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { collage(p, shot.view); });
+}
+
+QImage image2(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { asteroidField(p, shot.view); });
+}
+
+QImage image3(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { cometParts(p, shot.view); });
+}
+
+QImage image4(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { cometOrbit(p, shot.view); });
+}
+
+QImage image5(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { burningRock(p, shot.view); });
+}
+
+QImage image6(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { meteoriteOnStand(p, shot.view); });
+}
+
+QImage image7(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { impact(p, shot.view); });
+}
+
+QImage image8(const Shot &shot)
+{
+    return paintInView(shot.size, shot.view, {.supersample = kSS}, [&](QPainter &p) { meteorShower(p, shot.view); });
+}
+
 
 const Recipe asteroids{"mal_til", "Image1.jpg", {}, image1};
 const Recipe field{"mal_til", "Image2.jpg", {}, image2};

@@ -189,7 +189,7 @@ QImage paintEarthrise(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const int W = img.width(), H = img.height();
         // Black sky, the Earth half risen beyond the hills.
         p.save();
@@ -254,7 +254,7 @@ QImage paintCratered(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 2;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const CraterField field{6201, 3.2, 9, 0.6};
         const Noise n(6202), rough(6203);
         struct Big {
@@ -387,7 +387,7 @@ QImage paintOrbiter(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         {
             Rng rng(6305);
             StarFieldStyle stars;
@@ -488,7 +488,7 @@ QImage paintTides(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
         const double W = view.width();
         fillVertical(p, QRectF(0, 0, W, view.height()), {{0.0, rgb(0x0B1230)}, {1.0, rgb(0x141C44)}});

@@ -25,25 +25,6 @@ namespace {
 
 constexpr int kSuper = 4;  // pixels per view unit while painting
 
-// Paints `draw` in view units on a view of `view` units and scales the
-// result onto `size`.
-QImage squeeze(QSize size, QSizeF view, const std::function<void(QPainter &)> &draw, const QImage &under = {})
-{
-    QImage big(int(std::lround(view.width() * kSuper)), int(std::lround(view.height() * kSuper)),
-               QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        if (!under.isNull()) p.drawImage(big.rect(), under);
-        p.scale(kSuper, kSuper);
-        draw(p);
-    }
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
-
 QColor withAlpha(QColor c, double a)
 {
     c.setAlphaF(float(clamp01(a)));
@@ -306,7 +287,7 @@ QImage renderAtlas(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const QImage paper = paperGround(QSize(int(view.width() * kSuper), int(view.height() * kSuper)));
-    return squeeze(size, view, [&](QPainter &p) { paintAtlas(p, view); }, paper);
+    return paintInView(size, view, {.under = paper}, [&](QPainter &p) { paintAtlas(p, view); });
 }
 
 const Recipe atlas{"neb_svit", "Image1.jpg", {}, renderAtlas};
@@ -556,7 +537,7 @@ void paintZodiac(QPainter &p, QSizeF v)
 QImage renderZodiac(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return squeeze(size, view, [&](QPainter &p) { paintZodiac(p, view); });
+    return paintInView(size, view, {}, [&](QPainter &p) { paintZodiac(p, view); });
 }
 
 const Recipe zodiacPicture{"neb_svit", "Image2.jpg", {}, renderZodiac};

@@ -514,7 +514,7 @@ QImage paintMercuryDisc(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const auto craters = scatter(7101, 900, 0.012, 0.22, true, {}, 0.03);
         const auto rayed = withRays(craters);
         const Noise n(7102);
@@ -591,7 +591,7 @@ QImage renderGasChart(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
         paintGasChart(p, view);
     });
@@ -603,7 +603,7 @@ QImage paintMercurySurface(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
         const double unit = ss;  // cells per view unit
         const QRectF field(-60 * unit, -60 * unit, W + 120 * unit, H + 120 * unit);
@@ -649,7 +649,7 @@ QImage paintMercuryProbe(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
         p.save();
         p.scale(ss, ss);
@@ -714,7 +714,7 @@ QImage paintScorchedSurface(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
         const Noise n(7501), hills(7502), haze(7503);
         Scene s;
@@ -763,7 +763,7 @@ QImage paintVenusSurface(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
         const Noise n(7601), cloud(7602), ridge(7603);
         Scene s;
@@ -812,7 +812,7 @@ QImage paintVenusRadar(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const Noise n(7701), tess(7702), flows(7703);
         const auto craters = scatter(7704, 60, 0.01, 0.04, true);
         Globe g;
@@ -902,7 +902,7 @@ QImage renderLayers(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
         paintLayers(p, view);
     });
@@ -914,7 +914,7 @@ QImage paintVenusVolcano(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
         const Noise n(7901), flow(7902);
         const QPointF peak(8, 125);
@@ -957,7 +957,7 @@ QImage paintVenusDome(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
         const Noise n(8001), ridges(8002), speck(8003);
         const QPointF dome(-4, 66);
@@ -1002,7 +1002,7 @@ QImage paintVenusOrbiter(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
         p.save();
         p.scale(ss, ss);
@@ -1052,7 +1052,7 @@ QImage paintMarsDisc(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const Noise n(8201);
         const auto craters = scatter(8202, 120, 0.01, 0.08, true);
         Globe g;
@@ -1075,7 +1075,7 @@ QImage paintMarsLimb(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
         const Noise n(8301);
         const auto craters = scatter(8302, 1500, 0.005, 0.07, true);
@@ -1113,7 +1113,7 @@ QImage paintMarsRocks(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
         const Noise n(8401), hill(8402), dust(8403);
         Scene s;
@@ -1159,7 +1159,7 @@ QImage paintDustStorm(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
         Canvas canvas(img.size());
         const Noise n(8501), swirl(8502);
@@ -1226,7 +1226,7 @@ QImage paintOlympusPerspective(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         Canvas canvas(img.size());
         const Noise n(8601), plain(8602);
         const double scale = 60.0;  // world units per volcano radius
@@ -1259,7 +1259,7 @@ QImage paintOlympusAbove(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = img.width(), H = img.height();
         const Noise n(8701), plain(8702), aureole(8703);
         const double R = 0.43 * H;
@@ -1292,7 +1292,7 @@ QImage paintMarsExploration(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         const Noise n(8801);
         // The sky: black space at the top, the dusty Martian sky lower down.
@@ -1425,7 +1425,7 @@ QImage renderMoons(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         p.scale(ss, ss);
         paintMoons(p, view);
     });

@@ -24,32 +24,6 @@ namespace {
 
 // ---- Shared helpers ---------------------------------------------------------
 
-QSize viewPixels(QSizeF view, int ss)
-{
-    return {int(std::lround(view.width() * ss)), int(std::lround(view.height() * ss))};
-}
-
-QImage squeezeImage(const QImage &big, QSize size)
-{
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
-
-// Paints `draw` on a view of `view` units with a painter already scaled to
-// units, and squeezes it onto `size`.
-QImage squeeze(QSize size, QSizeF view, int ss, const std::function<void(QPainter &)> &draw)
-{
-    QImage big(viewPixels(view, ss), QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(ss, ss);
-        draw(p);
-    }
-    return squeezeImage(big, size);
-}
-
 QFont sans(double pixels, bool bold = false)
 {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -205,7 +179,7 @@ QImage paintLimbProminence(const Shot &shot)
         emission.addGlow(QPointF(p.x() * ss, p.y() * ss), rng.uniform(1.0, 2.2) * ss, rgb(0xFFB050), rng.uniform(0.2, 0.6));
     }
     screenEmission(canvas, emission);
-    return squeezeImage(canvas.toImage(10114), size);
+    return shrinkTo(canvas.toImage(10114), size);
 }
 
 // ---- Image4: a loop prominence over the occulted disc --------------------------
@@ -267,7 +241,7 @@ QImage paintLoopProminence(const Shot &shot)
     hedge.seed = 10413;
     addArch(emission, ss, limb, hedge, rgb(0xFF5060));
     screenEmission(canvas, emission);
-    return squeezeImage(canvas.toImage(10414), size);
+    return shrinkTo(canvas.toImage(10414), size);
 }
 
 // ---- Image6: the limb with its jets ------------------------------------------
@@ -357,7 +331,7 @@ QImage paintLimbJets(const Shot &shot)
         }
     }
     screenEmission(canvas, emission);
-    return squeezeImage(canvas.toImage(10614), size);
+    return shrinkTo(canvas.toImage(10614), size);
 }
 
 // ---- Image3: a sunspot among the granules ---------------------------------------
@@ -451,7 +425,7 @@ QImage paintSunspot(const Shot &shot)
             canvas.at(x, y) = col;
         }
     }
-    return squeezeImage(canvas.toImage(10313), size);
+    return shrinkTo(canvas.toImage(10313), size);
 }
 
 // ---- Image2: a cut-away of the Sun ------------------------------------------------
@@ -498,7 +472,7 @@ void outlinedText(QPainter &p, QPointF at, const QString &text, const QFont &fon
 QImage paintCutaway(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return squeeze(size, view, 4, [&](QPainter &p) {
+    return paintInView(size, view, {.supersample = 4, .smoothPixmaps = false}, [&](QPainter &p) {
         p.fillRect(QRectF(QPointF(0, 0), view), QColor(6, 9, 26));
         Rng rng(10201);
         StarFieldStyle stars;
@@ -653,7 +627,7 @@ QImage paintAtmosphereSection(const Shot &shot)
     const double photo = 128;    // top of the photosphere
     const double chromo = 104;   // top of the chromosphere
     const double spot = 62, facula = 138;
-    return squeeze(size, view, 3, [&](QPainter &p) {
+    return paintInView(size, view, {.supersample = 3, .smoothPixmaps = false}, [&](QPainter &p) {
         // Corona: dark violet, hot and thin, with faint rays.
         QLinearGradient sky(0, 0, 0, chromo);
         sky.setColorAt(0.0, QColor(8, 8, 30));

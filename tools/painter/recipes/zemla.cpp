@@ -140,7 +140,7 @@ QImage paintEarth(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
         p.scale(ss, ss);
         Rng rng(2201);
@@ -206,7 +206,7 @@ QImage paintInterior(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
         p.fillRect(QRectF(0, 0, W * ss, H * ss), QColor(8, 12, 30));
         p.scale(ss, ss);
@@ -312,7 +312,7 @@ QImage paintAtmosphere(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
         const double W = view.width(), H = view.height();
         p.scale(ss, ss);
         // Height scale: 0 km at the ground line, 120 km near the top.
@@ -499,7 +499,7 @@ QImage paintMagnetosphere(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 4;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         // Deep space, the Sun's glow at the left edge.
         Canvas canvas(img.size());
@@ -648,7 +648,7 @@ QImage paintAurora(const Shot &shot)
 {
     const auto &[size, view] = shot;
     const int ss = 3;
-    return squeeze(size, view, ss, [&](QPainter &p, QImage &img) {
+    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &img) {
         const double W = view.width(), H = view.height();
         Canvas canvas(img.size());
         const Noise rays(2601), fold(2602), glow(2603), snow(2604);

@@ -26,24 +26,6 @@ namespace {
 const QColor kInk(0x1E, 0x23, 0x3C);
 const QColor kPaper(0xFC, 0xFB, 0xF4);
 
-// Paints `draw` on a view of `view` units, `ss` pixels a unit (the painter
-// is already scaled to units), and scales the result onto `size`.
-QImage squeeze(QSize size, QSizeF view, int ss, const std::function<void(QPainter &)> &draw)
-{
-    QImage big(int(std::lround(view.width() * ss)), int(std::lround(view.height() * ss)),
-               QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(ss, ss);
-        draw(p);
-    }
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-}
-
 QFont sans(double px, bool bold = false, bool italic = false)
 {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -232,7 +214,7 @@ void paintParallax(QPainter &p, QSizeF v)
 QImage renderParallax(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return squeeze(size, view, 4, [&](QPainter &p) { paintParallax(p, view); });
+    return paintInView(size, view, {}, [&](QPainter &p) { paintParallax(p, view); });
 }
 
 // ---- Image2: a crowded star field -------------------------------------------
@@ -365,7 +347,7 @@ void paintHrShaded(QPainter &p, QSizeF v)
 QImage renderHrShaded(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return squeeze(size, view, 4, [&](QPainter &p) { paintHrShaded(p, view); });
+    return paintInView(size, view, {}, [&](QPainter &p) { paintHrShaded(p, view); });
 }
 
 // Image4: the diagram on a dark ground, every star in its own colour, the
@@ -436,7 +418,7 @@ void paintHrDark(QPainter &p, QSizeF v)
 QImage renderHrDark(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return squeeze(size, view, 4, [&](QPainter &p) { paintHrDark(p, view); });
+    return paintInView(size, view, {}, [&](QPainter &p) { paintHrDark(p, view); });
 }
 
 // ---- Image5: inside two main-sequence stars ---------------------------------
@@ -545,7 +527,7 @@ void paintStarSections(QPainter &p, QSizeF v)
 QImage renderStarSections(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return squeeze(size, view, 4, [&](QPainter &p) { paintStarSections(p, view); });
+    return paintInView(size, view, {}, [&](QPainter &p) { paintStarSections(p, view); });
 }
 
 // ---- Image6: a close pair: gas from a giant onto a compact companion -------
@@ -638,7 +620,7 @@ void paintClosePair(QPainter &p, QSizeF v)
 QImage renderClosePair(const Shot &shot)
 {
     const auto &[size, view] = shot;
-    return squeeze(size, view, 4, [&](QPainter &p) { paintClosePair(p, view); });
+    return paintInView(size, view, {}, [&](QPainter &p) { paintClosePair(p, view); });
 }
 
 const Recipe parallax{"zori", "Image1.jpg", {.subsample2x2 = true}, renderParallax};

@@ -24,6 +24,12 @@ Rgb mix(const Rgb &a, const Rgb &b, double t)
 
 double luminance(const Rgb &c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
 
+QColor withAlpha(QColor c, double a)
+{
+    c.setAlphaF(float(clamp01(a)));
+    return c;
+}
+
 Rgb sample(const Gradient &gradient, double t)
 {
     if (gradient.empty())

@@ -25,6 +25,13 @@ QColor toQColor(const Rgb &c, double alpha = 1.0);
 Rgb mix(const Rgb &a, const Rgb &b, double t);
 double luminance(const Rgb &c);
 
+// `c` with opacity `a` (clamped to [0, 1]).
+QColor withAlpha(QColor c, double a);
+
+// The diagrams' ink and paper.
+inline const QColor kInk(0x1E, 0x23, 0x3C);
+inline const QColor kPaper(0xFC, 0xFB, 0xF4);
+
 struct ColourStop {
     double position;  // [0, 1]
     Rgb colour;

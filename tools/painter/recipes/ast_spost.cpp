@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kSuper = 4;  // supersampling of the view
 
-const QColor kInk(0x1E, 0x23, 0x3C);
-const QColor kPaper(0xFC, 0xFB, 0xF4);
 const QColor kRay(0xE0, 0x3A, 0x1A);
 
 // The view a supersampled canvas of inView() stands for.
@@ -44,21 +42,13 @@ void eachPixel(QImage &img, const std::function<QRgb(double x, double y, QRgb ol
     }
 }
 
-QFont sans(double px, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(std::max(1, int(std::lround(px * kSuper))));
-    f.setBold(bold);
-    return f;
-}
-
 // Text in view units (the painter is scaled, so the font is set at kSuper times and drawn unscaled).
 void text(QPainter &p, QPointF at, const QString &s, double px, Qt::Alignment align = Qt::AlignCenter,
           const QColor &colour = kInk, bool bold = false)
 {
     p.save();
     p.scale(1.0 / kSuper, 1.0 / kSuper);
-    p.setFont(sans(px, bold));
+    p.setFont(sans(px * kSuper, bold));
     p.setPen(colour);
     const QPointF c = at * kSuper;
     const double w = 400, h = 60;
@@ -66,20 +56,6 @@ void text(QPainter &p, QPointF at, const QString &s, double px, Qt::Alignment al
     if (align & Qt::AlignLeft) box.moveLeft(c.x());
     if (align & Qt::AlignRight) box.moveRight(c.x());
     p.drawText(box, int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, s);
-    p.restore();
-}
-
-void arrowHead(QPainter &p, QPointF tip, QPointF dir, double size, const QColor &colour)
-{
-    const double len = std::hypot(dir.x(), dir.y());
-    if (len <= 0) return;
-    const QPointF d = dir / len, n(-d.y(), d.x());
-    QPolygonF head;
-    head << tip << tip - d * size + n * size * 0.42 << tip - d * size - n * size * 0.42;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(head);
     p.restore();
 }
 
@@ -168,7 +144,7 @@ void paintRefractorDiagram(QPainter &p, QImage &canvas)
     for (double y : {top + 4, mid, bottom - 4}) {
         const QPointF atLens(lensX, y);
         p.drawLine(QPointF(0, y), atLens);
-        arrowHead(p, QPointF(9, y), QPointF(1, 0), 4, kRay);
+        arrowHead(p, QPointF(9, y), QPointF(1, 0), 4, kRay, 0.42);
         // Mirror line: (x - mirrorX) = -(y - mid).
         const QPointF d = focusUnfolded - atLens;
         const double t = (mirrorX + mid - atLens.x() - atLens.y()) / (d.x() + d.y());
@@ -252,7 +228,7 @@ void paintReflectorDiagram(QPainter &p, QImage &canvas)
     for (double y : {top + 4, top + 8.5, bottom - 8.5, bottom - 4}) {
         const QPointF hit(mirrorAt(y), y);
         p.drawLine(QPointF(0, y), hit);
-        arrowHead(p, QPointF(14, y), QPointF(1, 0), 4, kRay);
+        arrowHead(p, QPointF(14, y), QPointF(1, 0), 4, kRay, 0.42);
         // Flat mirror line: x - mirrorX = y - mid.
         const QPointF d = focusUnfolded - hit;
         const double t = (mirrorX - mid - hit.x() + hit.y()) / (d.x() - d.y());

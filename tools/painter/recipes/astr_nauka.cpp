@@ -20,12 +20,6 @@ using namespace paintkit;
 namespace {
 
 
-QColor withAlpha(QColor c, double a)
-{
-    c.setAlphaF(float(clamp01(a)));
-    return c;
-}
-
 // ---- Image16: the Solar System --------------------------------------------
 
 struct Planet {

@@ -47,15 +47,6 @@ void shadeCanvas(Canvas &c, const View &v, const std::function<Rgb(double u, dou
             c.at(x, y) = shade((x + 0.5) / v.ss, (y + 0.5) / v.ss, c.at(x, y));
 }
 
-QFont sans(double pixels, bool bold = false)
-{
-    QFont f("Liberation Sans");
-    f.setPixelSize(std::max(1, int(std::lround(pixels))));
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 // Faint stars over a whole view (units).
 void faintStars(QPainter &p, const View &v, std::uint64_t seed, int count, double maxRadius = 0.45)
 {
@@ -367,7 +358,7 @@ QImage paintNeutronStar(const Shot &shot)
 
         // Labels with leader lines, on the right.
         const QColor ink(235, 240, 255);
-        p.setFont(sans(9.0, true));
+        p.setFont(unhinted(sans(9.0, true)));
         auto label = [&](const QString &text, QPointF at, QPointF to) {
             p.setPen(QPen(ink, 0.6));
             p.drawLine(at, to);
@@ -384,7 +375,7 @@ QImage paintNeutronStar(const Shot &shot)
         label(QStringLiteral("нейтрони"), QPointF(0.71 * v.w, 0.42 * v.h), onRadius(0.68 * R, 22));
         label(QStringLiteral("ядро"), QPointF(0.71 * v.w, 0.62 * v.h), onRadius(0.25 * R, -2));
         // Scale: about 20 km across.
-        p.setFont(sans(8.0));
+        p.setFont(unhinted(sans(8.0)));
         p.setPen(ink);
         const double y = C.y() + R + 7;
         p.drawLine(QPointF(C.x() - R, y), QPointF(C.x() + R, y));

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kSuper = 2;  // view pixels are painted this many times over
 
-const QColor kInk(0x1E, 0x23, 0x3C);
-const QColor kPaper(0xFC, 0xFB, 0xF4);
 
 const ViewOptions kOnSpace{.supersample = kSuper, .roundUp = true, .format = QImage::Format_RGB32};
 const ViewOptions kOnPaper{.supersample = kSuper, .roundUp = true, .format = QImage::Format_RGB32, .background = kPaper};
@@ -41,14 +39,6 @@ QImage pixelView(QSize size, QSizeF view, const std::function<Rgb(double x, doub
         for (int x = 0; x < big.width(); ++x)
             c.at(x, y) = shade((x + 0.5) / kSuper, (y + 0.5) / kSuper);
     return c.toImage(seed).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QFont sans(double px, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(std::max(1, int(std::lround(px))));
-    f.setBold(bold);
-    return f;
 }
 
 void text(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour,
@@ -75,20 +65,6 @@ void stars(QPainter &p, QSizeF view, std::uint64_t seed, int count = 140, int br
     st.glowRadius = 4.0;
     st.colourSpread = 0.5;
     drawStarField(p, QRectF(QPointF(0, 0), view), rng, st);
-}
-
-void arrowHead(QPainter &p, QPointF tip, QPointF dir, double size, const QColor &colour)
-{
-    const double len = std::hypot(dir.x(), dir.y());
-    if (len <= 0) return;
-    const QPointF d = dir / len, n(-d.y(), d.x());
-    QPolygonF head;
-    head << tip << tip - d * size + n * size * 0.45 << tip - d * size - n * size * 0.45;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(head);
-    p.restore();
 }
 
 // ---- Planet surfaces ----------------------------------------------------------

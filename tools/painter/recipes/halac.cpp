@@ -20,15 +20,6 @@ using namespace paintkit;
 namespace {
 
 
-QFont sans(double pixels, bool bold = false)
-{
-    QFont f("Liberation Sans");
-    f.setPixelSize(std::max(1, int(std::lround(pixels))));
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 // Soft exposure: keeps bright cores from clipping into flat white.
 Rgb expose(const Rgb &c, double gain)
 {
@@ -207,10 +198,10 @@ QImage paintGalaxySideView(const Shot &shot)
         p.drawEllipse(sun, 1.7, 1.7);
         p.setPen(QPen(QColor(255, 236, 120), 0.7));
         p.drawLine(sun + QPointF(0, -3), sun + QPointF(6, -16));
-        p.setFont(sans(9.0, true));
+        p.setFont(unhinted(sans(9.0, true)));
         p.setPen(QColor(255, 236, 120));
         p.drawText(sun + QPointF(2, -18), QStringLiteral("Сонце"));
-        p.setFont(sans(8.5));
+        p.setFont(unhinted(sans(8.5)));
         p.setPen(QColor(175, 195, 255));
         p.drawText(QPointF(5, 12), QStringLiteral("гало"));
         p.setPen(QColor(205, 220, 255));

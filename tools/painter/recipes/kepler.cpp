@@ -22,28 +22,9 @@ namespace {
 
 // ---- Shared diagram helpers -------------------------------------------------
 
-const QColor kInk(0x1E, 0x23, 0x3C);
-const QColor kPaper(0xFC, 0xFB, 0xF4);
 const QColor kRed(0xC0, 0x1E, 0x1E);
 const QColor kBlue(0x1F, 0x4F, 0xB8);
 const QColor kGreen(0x1F, 0x7A, 0x2E);
-
-QFont diagramFont(double px, bool bold = false, bool italic = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(std::max(1, int(std::lround(px))));
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-QFont letterFont(double px)
-{
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(std::max(1, int(std::lround(px))));
-    f.setItalic(true);
-    return f;
-}
 
 // Text centred on a point.
 void label(QPainter &p, QPointF at, const QString &text, const QFont &font, const QColor &colour = kInk)
@@ -62,22 +43,6 @@ void dot(QPainter &p, QPointF at, double r, const QColor &fill, const QColor &ri
     p.setPen(QPen(rim, 0.8));
     p.setBrush(fill);
     p.drawEllipse(at, r, r);
-    p.restore();
-}
-
-// An arrow head at `tip`, pointing along `dir`.
-void arrowHead(QPainter &p, QPointF tip, QPointF dir, double size, const QColor &colour)
-{
-    const double len = std::hypot(dir.x(), dir.y());
-    if (len <= 0)
-        return;
-    const QPointF d = dir / len, n(-d.y(), d.x());
-    QPolygonF head;
-    head << tip << tip - d * size + n * size * 0.45 << tip - d * size - n * size * 0.45;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(head);
     p.restore();
 }
 
@@ -203,19 +168,19 @@ void paintHorizontal(QPainter &p, const Shot &shot)
     drawStar(p, view.at(star), 2.6, QColor(0xFF, 0xC4, 0x20), 7.0);
     dot(p, view.at(star), 2.4, QColor(0xFF, 0xC8, 0x30), QColor(0x80, 0x50, 0x00));
 
-    const QFont f = diagramFont(11, true);
+    const QFont f = sans(11, true);
     label(p, view.at(Z) + QPointF(-8, -4), QStringLiteral("Z"), f);
     label(p, view.at(-Z) + QPointF(-9, 4), QStringLiteral("Z′"), f);
     label(p, view.at(N) + QPointF(-8, 0), QStringLiteral("N"), f);
     label(p, view.at(S) + QPointF(8, 0), QStringLiteral("S"), f);
     label(p, view.at(W) + QPointF(7, 7), QStringLiteral("W"), f);
     label(p, view.at(E) + QPointF(7, -6), QStringLiteral("E"), f);
-    label(p, o + QPointF(-6, 5), QStringLiteral("O"), diagramFont(9, true));
+    label(p, o + QPointF(-6, 5), QStringLiteral("O"), sans(9, true));
     const QPointF hAt = view.at(onCircle(foot, Z, h / 2));
-    label(p, hAt + QPointF(9, 0), QStringLiteral("h"), letterFont(14), kRed);
+    label(p, hAt + QPointF(9, 0), QStringLiteral("h"), serifItalic(14), kRed);
     const QPointF aAt = view.at(onCircle(S, W, A * 0.55));
-    label(p, aAt + QPointF(-3, 9), QStringLiteral("A"), letterFont(14), kBlue);
-    label(p, QPointF(30, 143), QStringLiteral("горизонт"), diagramFont(9, false, true), kGreen);
+    label(p, aAt + QPointF(-3, 9), QStringLiteral("A"), serifItalic(14), kBlue);
+    label(p, QPointF(30, 143), QStringLiteral("горизонт"), sans(9, false, true), kGreen);
 }
 
 // Equatorial coordinates: axis PP', the celestial equator, the vernal
@@ -271,16 +236,16 @@ void paintEquatorial(QPainter &p, const Shot &shot)
     drawStar(p, view.at(star), 2.6, QColor(0xFF, 0xC4, 0x20), 7.0);
     dot(p, view.at(star), 2.4, QColor(0xFF, 0xC8, 0x30), QColor(0x80, 0x50, 0x00));
 
-    const QFont f = diagramFont(11, true);
+    const QFont f = sans(11, true);
     label(p, view.at(P * 1.12f) + QPointF(-7, -4), QStringLiteral("P"), f);
     label(p, view.at(-P * 1.12f) + QPointF(8, 4), QStringLiteral("P′"), f);
-    label(p, o + QPointF(-7, 4), QStringLiteral("O"), diagramFont(9, true));
-    label(p, view.at(gamma) + QPointF(7, 6), QStringLiteral("γ"), letterFont(14));
+    label(p, o + QPointF(-7, 4), QStringLiteral("O"), sans(9, true));
+    label(p, view.at(gamma) + QPointF(7, 6), QStringLiteral("γ"), serifItalic(14));
     const QPointF dAt = view.at(onCircle(foot, P, delta / 2));
-    label(p, dAt + QPointF(-9, -1), QStringLiteral("δ"), letterFont(14), kRed);
+    label(p, dAt + QPointF(-9, -1), QStringLiteral("δ"), serifItalic(14), kRed);
     const QPointF aAt = view.at(onCircle(e1, e2, gammaT + alpha * 0.35));
-    label(p, aAt + QPointF(0, 8), QStringLiteral("α"), letterFont(14), kBlue);
-    label(p, QPointF(36, 136), QStringLiteral("екватор"), diagramFont(9, false, true), QColor(0xB0, 0x60, 0x00));
+    label(p, aAt + QPointF(0, 8), QStringLiteral("α"), serifItalic(14), kBlue);
+    label(p, QPointF(36, 136), QStringLiteral("екватор"), sans(9, false, true), QColor(0xB0, 0x60, 0x00));
 }
 
 // ---- Eclipse photographs ----------------------------------------------------
@@ -569,7 +534,7 @@ void paintConfigurations(QPainter &p, const Shot &shot)
     const QPointF m1 = sun + QPointF(-std::sin(a1), -std::cos(a1)) * rearth;
     arrowHead(p, m1, m1 - m0, 6, kBlue);
 
-    const QFont f = diagramFont(10, true);
+    const QFont f = sans(10, true);
     const QColor innerInk(0x6A, 0x4A, 0x10);
     haloLabel(p, earth + QPointF(20, 11), QStringLiteral("Земля"), f, kBlue);
     haloLabel(p, sun - QPointF(0, rin + 10), QStringLiteral("верхнє спол."), f, innerInk);
@@ -578,8 +543,8 @@ void paintConfigurations(QPainter &p, const Shot &shot)
     haloLabel(p, west + QPointF(16, -10), QStringLiteral("зах. ел."), f, innerInk);
     haloLabel(p, conj + QPointF(0, -11), QStringLiteral("сполучення"), f, outerInk);
     haloLabel(p, opp + QPointF(0, 11), QStringLiteral("протистояння"), f, outerInk);
-    haloLabel(p, QPointF(29, 198), QStringLiteral("східна\nквадратура"), diagramFont(9.5, true), outerInk);
-    haloLabel(p, QPointF(164, 198), QStringLiteral("західна\nквадратура"), diagramFont(9.5, true), outerInk);
+    haloLabel(p, QPointF(29, 198), QStringLiteral("східна\nквадратура"), sans(9.5, true), outerInk);
+    haloLabel(p, QPointF(164, 198), QStringLiteral("західна\nквадратура"), sans(9.5, true), outerInk);
 }
 
 struct Ellipse {
@@ -634,13 +599,13 @@ void paintFirstLaw(QPainter &p, const Shot &shot)
     dot(p, orbit.at(0), 1.8, kInk);
     dot(p, orbit.at(kPi), 1.8, kInk);
 
-    label(p, orbit.at(0) + QPointF(9, 0), QStringLiteral("P"), diagramFont(11, true));
-    label(p, orbit.at(kPi) + QPointF(-9, 0), QStringLiteral("A"), diagramFont(11, true));
-    label(p, orbit.centre + QPointF(-orbit.a / 2, -8), QStringLiteral("a"), letterFont(15), kRed);
-    label(p, orbit.centre + QPointF(6, -orbit.b / 2), QStringLiteral("b"), letterFont(15), kGreen);
-    label(p, orbit.centre + QPointF(-2, 8), QStringLiteral("O"), diagramFont(8.5, true));
-    label(p, focus2 + QPointF(0, 8), QStringLiteral("F₂"), diagramFont(8.5, true));
-    label(p, sun + QPointF(0, 11), QStringLiteral("Сонце"), diagramFont(8.5, true), QColor(0xA0, 0x50, 0x00));
+    label(p, orbit.at(0) + QPointF(9, 0), QStringLiteral("P"), sans(11, true));
+    label(p, orbit.at(kPi) + QPointF(-9, 0), QStringLiteral("A"), sans(11, true));
+    label(p, orbit.centre + QPointF(-orbit.a / 2, -8), QStringLiteral("a"), serifItalic(15), kRed);
+    label(p, orbit.centre + QPointF(6, -orbit.b / 2), QStringLiteral("b"), serifItalic(15), kGreen);
+    label(p, orbit.centre + QPointF(-2, 8), QStringLiteral("O"), sans(8.5, true));
+    label(p, focus2 + QPointF(0, 8), QStringLiteral("F₂"), sans(8.5, true));
+    label(p, sun + QPointF(0, 11), QStringLiteral("Сонце"), sans(8.5, true), QColor(0xA0, 0x50, 0x00));
 }
 
 // Kepler's second law: two sectors of equal area swept in equal times, one
@@ -682,12 +647,12 @@ void paintSecondLaw(QPainter &p, const Shot &shot)
     const QPointF a0 = orbit.atMean(1.45), a1 = orbit.atMean(1.55);
     arrowHead(p, a1, a1 - a0, 6, kBlue);
 
-    const QFont f = diagramFont(10.5, true);
+    const QFont f = sans(10.5, true);
     haloLabel(p, f1 + QPointF(-2, 14), QStringLiteral("F₁"), f, kInk);
     haloLabel(p, f2 + QPointF(0, -9), QStringLiteral("F₂"), f, kInk);
     haloLabel(p, orbit.at(0) + QPointF(11, 0), QStringLiteral("S₁"), f, QColor(0x90, 0x40, 0x00));
     haloLabel(p, orbit.centre + QPointF(-orbit.a * 0.55, 0), QStringLiteral("S₂"), f, QColor(0x20, 0x60, 0x20));
-    haloLabel(p, orbit.centre + QPointF(0, 36), QStringLiteral("S₁ = S₂"), diagramFont(11, true), kInk);
+    haloLabel(p, orbit.centre + QPointF(0, 36), QStringLiteral("S₁ = S₂"), sans(11, true), kInk);
 }
 
 const Recipe horizontal{"kepler", "Image2.jpg", {}, paintHorizontal};

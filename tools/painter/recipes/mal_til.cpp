@@ -25,22 +25,13 @@ namespace {
 
 constexpr int kSS = 3;  // view pixels are painted 3 x 3 device pixels
 
-QFont sans(double pixels, bool bold = false)
-{
-    QFont f("Liberation Sans");
-    f.setPixelSize(std::max(1, int(std::lround(pixels * kSS))));
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 // Text drawn with a font sized in device pixels inside the view-scaled painter.
 void text(QPainter &p, QPointF at, const QString &s, double pixels, const QColor &colour, bool bold = false,
           Qt::Alignment align = Qt::AlignLeft | Qt::AlignBaseline)
 {
     p.save();
     p.scale(1.0 / kSS, 1.0 / kSS);
-    p.setFont(sans(pixels, bold));
+    p.setFont(unhinted(sans(pixels * kSS, bold)));
     p.setPen(colour);
     const QPointF a = at * kSS;
     if (align & Qt::AlignHCenter) {

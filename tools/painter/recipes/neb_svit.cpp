@@ -25,12 +25,6 @@ namespace {
 
 constexpr int kSuper = 4;  // pixels per view unit while painting
 
-QColor withAlpha(QColor c, double a)
-{
-    c.setAlphaF(float(clamp01(a)));
-    return c;
-}
-
 QPainterPath polygonPath(std::initializer_list<QPointF> points)
 {
     QPainterPath path;

@@ -25,14 +25,6 @@ namespace {
 
 double sq(double x) { return x * x; }
 
-QFont sans(double px, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(std::max(1, int(std::lround(px))));
-    f.setBold(bold);
-    return f;
-}
-
 // Text with a dark halo, readable over any ground.
 void haloText(QPainter &p, QPointF at, const QString &text, const QFont &font, const QColor &colour,
               const QColor &halo = QColor(0, 0, 0, 200))

@@ -24,15 +24,6 @@ namespace {
 
 // ---- Shared helpers ---------------------------------------------------------
 
-QFont sans(double pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(std::max(1, int(std::lround(pixels))));
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 // Light emitted by hot gas, gathered unbounded and laid over the base with a
 // soft shoulder, so that overlapping strands brighten without clipping flat.
 void screenEmission(Canvas &base, const Canvas &emission)
@@ -435,22 +426,6 @@ QPointF polar(QPointF c, double r, double degrees)
     return c + QPointF(std::cos(degrees * kDeg), -std::sin(degrees * kDeg)) * r;
 }
 
-// An arrow head at `tip`, pointing along `dir`.
-void arrowHead(QPainter &p, QPointF tip, QPointF dir, double size, const QColor &colour)
-{
-    const double len = std::hypot(dir.x(), dir.y());
-    if (len <= 0)
-        return;
-    const QPointF d = dir / len, n(-d.y(), d.x());
-    QPolygonF head;
-    head << tip << tip - d * size + n * size * 0.5 << tip - d * size - n * size * 0.5;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(head);
-    p.restore();
-}
-
 // Text with a dark outline, legible over any part of the picture.
 void outlinedText(QPainter &p, QPointF at, const QString &text, const QFont &font, const QColor &colour)
 {
@@ -568,7 +543,7 @@ QImage paintCutaway(const Shot &shot)
             const QRectF roll(m.x() - 6, m.y() - 6, 12, 12);
             p.drawArc(roll, int((a + 40) * 16), int(280 * 16));
             const QPointF tip = m + QPointF(std::cos((a + 40) * kDeg), -std::sin((a + 40) * kDeg)) * 6;
-            arrowHead(p, tip, QPointF(std::sin((a + 40) * kDeg), std::cos((a + 40) * kDeg)), 3.0, flow);
+            arrowHead(p, tip, QPointF(std::sin((a + 40) * kDeg), std::cos((a + 40) * kDeg)), 3.0, flow, 0.5);
         }
         // Radiation: a zigzag ray working its way out.
         QPainterPath zig;
@@ -581,7 +556,7 @@ QImage paintCutaway(const Shot &shot)
         p.setPen(QPen(QColor(140, 40, 0), 0.9));
         p.drawPath(zig);
         arrowHead(p, zig.currentPosition(), zig.currentPosition() - zig.elementAt(zig.elementCount() - 2), 3.0,
-                  QColor(140, 40, 0));
+                  QColor(140, 40, 0), 0.5);
         p.restore();
         // Bright photosphere rim along the cut.
         p.setPen(QPen(QColor(255, 236, 150), 1.4));
@@ -592,7 +567,7 @@ QImage paintCutaway(const Shot &shot)
         p.drawLine(c, c + QPointF(0, R));
 
         // Labels with leader lines, on the right.
-        const QFont f = sans(9);
+        const QFont f = unhinted(sans(9));
         const QColor ink(245, 245, 255);
         auto label = [&](QStringList rows, QPointF target, QPointF text) {
             p.setPen(QPen(QColor(0, 0, 0, 160), 1.6));
@@ -690,13 +665,13 @@ QImage paintAtmosphereSection(const Shot &shot)
             p.drawArc(cell, cw ? 100 * 16 : 80 * 16, cw ? 300 * 16 : -300 * 16);
             // Rising hot gas in the middle of each pair, sinking at the seams.
             const QPointF up(cx + (cw ? cellW / 2 - 2 : -cellW / 2 + 2), photo + 28);
-            arrowHead(p, up + QPointF(0, -6), QPointF(0, -1), 3.2, hot);
+            arrowHead(p, up + QPointF(0, -6), QPointF(0, -1), 3.2, hot, 0.5);
             p.setPen(QPen(hot, 0.9));
             p.drawLine(up + QPointF(0, 6), up + QPointF(0, -4));
             const QPointF down(cx + (cw ? -cellW / 2 + 2 : cellW / 2 - 2), photo + 28);
             p.setPen(QPen(cool, 0.9));
             p.drawLine(down + QPointF(0, -6), down + QPointF(0, 4));
-            arrowHead(p, down + QPointF(0, 6), QPointF(0, 1), 3.2, cool);
+            arrowHead(p, down + QPointF(0, 6), QPointF(0, 1), 3.2, cool, 0.5);
         }
         // Photosphere: a thin bright band with granule tops.
         QPainterPath band;
@@ -736,7 +711,7 @@ QImage paintAtmosphereSection(const Shot &shot)
         p.drawEllipse(QPointF(facula, photo - 1), 12, 5);
 
         // Labels.
-        const QFont f = sans(9.5);
+        const QFont f = unhinted(sans(9.5));
         const QColor ink(250, 250, 255);
         outlinedText(p, QPointF(5, 14), QStringLiteral("корона"), f, ink);
         outlinedText(p, QPointF(5, 84), QStringLiteral("спікули"), f, ink);

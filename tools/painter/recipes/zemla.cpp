@@ -22,15 +22,6 @@ using namespace paintkit;
 namespace {
 
 
-QFont sans(double pixels, bool bold = false)
-{
-    QFont f("Liberation Sans");
-    f.setPixelSize(std::max(1, int(std::lround(pixels))));
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 // ---- The Earth's continents, coarse outlines (longitude, latitude in degrees)
 
 using Outline = std::vector<QPointF>;
@@ -285,7 +276,7 @@ QImage paintInterior(const Shot &shot)
         p.drawLine(c, c + QPointF(0, -R));
 
         // Labels with leader lines, on the right.
-        p.setFont(sans(8.6));
+        p.setFont(unhinted(sans(8.6)));
         const QColor ink(235, 240, 250);
         auto label = [&](const QString &text, QPointF at, QPointF textPos) {
             p.setPen(QPen(ink, 0.55));
@@ -459,7 +450,7 @@ QImage paintAtmosphere(const Shot &shot)
         p.fillRect(QRectF(0, 0, axisX, ground), QColor(0, 0, 0, 110));
         p.setPen(QPen(QColor(235, 235, 235), 0.7));
         p.drawLine(QPointF(axisX, top), QPointF(axisX, ground));
-        p.setFont(sans(7.6));
+        p.setFont(unhinted(sans(7.6)));
         for (int km = 0; km <= 120; km += 10) {
             const double y = yOf(km);
             p.drawLine(QPointF(axisX - (km % 50 == 0 ? 4 : 2.5), y), QPointF(axisX, y));
@@ -470,18 +461,18 @@ QImage paintAtmosphere(const Shot &shot)
                 p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, t);
             }
         }
-        p.setFont(sans(7.6, true));
+        p.setFont(unhinted(sans(7.6, true)));
         p.drawText(QRectF(2, 2, axisX + 20, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("h, км"));
 
         // Names of the layers and of the ozone layer.
-        p.setFont(sans(9.6, true));
+        p.setFont(unhinted(sans(9.6, true)));
         for (const auto &l : layers) {
             p.setPen(QColor(0, 0, 0, 150));
             p.drawText(QPointF(axisX + 6.6, yOf(l.nameKm) + 3.6), QString::fromUtf8(l.name));
             p.setPen(QColor(255, 255, 255));
             p.drawText(QPointF(axisX + 6, yOf(l.nameKm) + 3), QString::fromUtf8(l.name));
         }
-        p.setFont(sans(8.4, true));
+        p.setFont(unhinted(sans(8.4, true)));
         p.setPen(QColor(0, 40, 30, 160));
         p.drawText(QPointF(axisX + 6.5, yOf(22.5) + 3.5), QStringLiteral("озоновий шар"));
         p.setPen(QColor(215, 255, 235));
@@ -627,16 +618,16 @@ QImage paintMagnetosphere(const Shot &shot)
         });
 
         // Labels.
-        p.setFont(sans(8.6, true));
+        p.setFont(unhinted(sans(8.6, true)));
         p.setPen(QColor(255, 220, 150));
         p.drawText(QPointF(3, 11), QStringLiteral("Сонце"));
-        p.setFont(sans(7.8));
+        p.setFont(unhinted(sans(7.8)));
         p.setPen(QColor(255, 205, 140));
         p.drawText(QPointF(3, H - 5), QStringLiteral("сонячний вітер"));
         p.setPen(QColor(190, 220, 255));
-        p.setFont(sans(8.2, true));
+        p.setFont(unhinted(sans(8.2, true)));
         p.drawText(QPointF(0.56 * W, 0.12 * H), QStringLiteral("магнітосфера"));
-        p.setFont(sans(7.8));
+        p.setFont(unhinted(sans(7.8)));
         p.setPen(QColor(215, 230, 255));
         p.drawText(QPointF(e.x() - 12, e.y() + re + 11), QStringLiteral("Земля"));
     });

@@ -23,25 +23,6 @@ using namespace paintkit;
 namespace {
 
 
-const QColor kInk(0x1E, 0x23, 0x3C);
-const QColor kPaper(0xFC, 0xFB, 0xF4);
-
-QFont sans(double px, bool bold = false, bool italic = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(std::max(1, int(std::lround(px))));
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-QFont serifItalic(double px)
-{
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(std::max(1, int(std::lround(px))));
-    f.setItalic(true);
-    return f;
-}
 
 // Text centred on a point, or with its left (align < 0) or right (align > 0) edge there.
 void text(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour, int align = 0)
@@ -61,26 +42,6 @@ void text(QPainter &p, QPointF at, const QString &s, const QFont &font, const QC
     }
     p.drawText(box, a, s);
     p.restore();
-}
-
-void arrowHead(QPainter &p, QPointF tip, QPointF dir, double size, const QColor &colour)
-{
-    const double len = std::hypot(dir.x(), dir.y());
-    if (len <= 0) return;
-    const QPointF d = dir / len, n(-d.y(), d.x());
-    QPolygonF head;
-    head << tip << tip - d * size + n * size * 0.45 << tip - d * size - n * size * 0.45;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(head);
-    p.restore();
-}
-
-QColor withAlpha(QColor c, double a)
-{
-    c.setAlphaF(float(clamp01(a)));
-    return c;
 }
 
 // A small star: a bright core with a soft glow.

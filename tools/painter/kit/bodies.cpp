@@ -1,5 +1,7 @@
 #include "kit/bodies.h"
 #include "kit/random.h"
+#include <QPen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,112 @@ void drawSphere(QPainter &p, QPointF centre, double radius, const SphereStyle &s
 {
     const QImage disc = renderSphere(radius, style, surface, base);
     p.drawImage(QPointF(centre.x() - disc.width() / 2.0, centre.y() - disc.height() / 2.0), disc);
+}
+
+// ---- The giant planets -------------------------------------------------------
+
+Rgb banded(const SurfacePoint &sp, const Noise &n, const Gradient &palette, double frequency, double turbulence)
+{
+    const double warp = turbulence * (n.fbm(sp.body.x() * 3 + 11, sp.body.y() * 14 + sp.body.z() * 3, 4) - 0.5);
+    const double lat = sp.latitude + warp;
+    const double t = 0.5 + 0.5 * std::sin(lat * frequency + 0.6 * std::sin(lat * frequency * 0.37 + 1.3));
+    const double fine = n.fbm(sp.body.x() * 9 + 3, sp.latitude * 60 + sp.body.z() * 5, 3);
+    return sample(palette, clamp01(t * 0.85 + fine * 0.3 - 0.1));
+}
+
+const Gradient kJupiterPalette{{0.0, rgb(0xF1E7D3)}, {0.35, rgb(0xE2CBA6)}, {0.6, rgb(0xC49466)}, {0.85, rgb(0x9E6A45)},
+                               {1.0, rgb(0x85573A)}};
+const Gradient kSaturnPalette{{0.0, rgb(0xF2E2B4)}, {0.5, rgb(0xE0C58A)}, {1.0, rgb(0xC09E62)}};
+
+SurfaceFn jupiterSurface(double spotLon, double spotLat, double spotScale)
+{
+    const Noise n(8101);
+    return [n, spotLon, spotLat, spotScale](const SurfacePoint &sp) {
+        Rgb c = banded(sp, n, kJupiterPalette, 11.0, 0.16);
+        const double dl = (sp.longitude - spotLon) / (0.22 * spotScale), db = (sp.latitude - spotLat) / (0.085 * spotScale);
+        const double d2 = dl * dl + db * db;
+        const double spot = std::exp(-d2 * d2 * 1.6);
+        const double rim = std::exp(-std::pow(std::sqrt(d2) - 1.15, 2) * 18.0);
+        c = mix(c, rgb(0xF4EEE2), rim * 0.55);
+        return mix(c, mix(rgb(0xC0492E), rgb(0xD86A40), n.value(dl * 3, db * 3)), spot * 0.92);
+    };
+}
+
+SurfaceFn saturnSurface()
+{
+    const Noise n(8102);
+    return [n](const SurfacePoint &sp) { return banded(sp, n, kSaturnPalette, 9.0, 0.05); };
+}
+
+SurfaceFn uranusSurface()
+{
+    const Noise n(8103);
+    return [n](const SurfacePoint &sp) {
+        const double v = n.fbm(sp.body.x() * 2 + 5, sp.latitude * 6, 3);
+        const Rgb c = mix(rgb(0xB4E6EA), rgb(0x8CCAD6), clamp01(std::abs(sp.latitude + 0.3) / 1.4 + (v - 0.5) * 0.25));
+        return c;
+    };
+}
+
+SurfaceFn neptuneSurface(bool withSpot)
+{
+    const Noise n(8104);
+    return [n, withSpot](const SurfacePoint &sp) {
+        const Gradient pal{{0.0, rgb(0x4C78E8)}, {0.5, rgb(0x3458CC)}, {1.0, rgb(0x22389A)}};
+        Rgb c = banded(sp, n, pal, 7.0, 0.12);
+        // White cirrus streaks along latitude circles.
+        const double streak = n.fbm(sp.longitude * 2.5 + 7, sp.latitude * 30, 4);
+        c = mix(c, rgb(0xF2F6FF), smoothstep(0.68, 0.82, streak) * 0.85);
+        if (withSpot) {
+            const double dl = (sp.longitude + 0.25) / 0.26, db = (sp.latitude + 0.38) / 0.12;
+            const double d2 = dl * dl + db * db;
+            c = mix(c, rgb(0x14205E), std::exp(-d2 * d2 * 1.4) * 0.9);
+            const double cl = (sp.longitude + 0.02) / 0.12, cb = (sp.latitude + 0.52) / 0.05;
+            c = mix(c, rgb(0xFFFFFF), std::exp(-(cl * cl + cb * cb)) * 0.9);
+        }
+        return c;
+    };
+}
+
+void drawRings(QPainter &p, QPointF c, double inner, double outer, double tilt, double open, bool front,
+               const std::function<QColor(double)> &profile, int steps)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(tilt);
+    const double big = outer * 1.2;
+    p.setClipRect(QRectF(-big, front ? 0 : -big, 2 * big, big));
+    const double w = (outer - inner) / steps;
+    for (int i = 0; i < steps; ++i) {
+        const double t = (i + 0.5) / steps;
+        const double a = inner + w * (i + 0.5);
+        p.setPen(QPen(profile(t), w * 1.15));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(0, 0), a, a * open);
+    }
+    p.restore();
+}
+
+QColor saturnRing(double t)
+{
+    // C ring faint, B ring bright, the Cassini division, A ring, the Encke gap.
+    if (t < 0.22) return QColor(150, 135, 110, int(60 + 200 * t));
+    if (t < 0.62) return QColor(232, 214, 172, 235);
+    if (t < 0.68) return QColor(40, 34, 28, 60);
+    if (t > 0.9 && t < 0.92) return QColor(40, 34, 28, 80);
+    return QColor(205, 188, 150, 210);
+}
+
+void drawSaturn(QPainter &p, QPointF c, double r, double tilt, double open, QVector3D light)
+{
+    SphereStyle s;
+    s.light = light;
+    s.ambient = 0.03;
+    s.tilt = -tilt * kDeg;
+    s.terminatorSoftness = 0.1;
+    drawRings(p, c, r * 1.24, r * 2.25, tilt, open, false, saturnRing);
+    drawSphere(p, c, r, s, saturnSurface());
+    drawRings(p, c, r * 1.24, r * 2.25, tilt, open, true, saturnRing);
 }
 
 }  // namespace paintkit

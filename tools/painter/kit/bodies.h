@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/colour.h"
+#include "kit/random.h"
 #include <QImage>
 #include <QPainter>
 #include <QVector3D>
@@ -39,5 +40,35 @@ QImage renderSphere(double radius, const SphereStyle &style, const SurfaceFn &su
                     Rgb base = {1, 1, 1});
 void drawSphere(QPainter &p, QPointF centre, double radius, const SphereStyle &style,
                 const SurfaceFn &surface = {}, Rgb base = {1, 1, 1});
+
+// ---- The giant planets ------------------------------------------------------
+
+// Belts and zones with turbulent edges; `palette` runs from the zones' colour
+// to the belts'.
+Rgb banded(const SurfacePoint &sp, const Noise &n, const Gradient &palette, double frequency, double turbulence);
+
+extern const Gradient kJupiterPalette;
+extern const Gradient kSaturnPalette;
+
+// Jupiter's belts and zones with the Great Red Spot at (lon, lat), radians.
+SurfaceFn jupiterSurface(double spotLon, double spotLat, double spotScale = 1.0);
+SurfaceFn saturnSurface();
+SurfaceFn uranusSurface();
+SurfaceFn neptuneSurface(bool withSpot);
+
+// Rings as a stack of ellipses around `c`: the half behind the ball (front =
+// false) or before it. `tilt` turns the ring plane in the picture, degrees;
+// `open` is the ellipse's height over its width. `profile(t)` gives colour and
+// opacity across the rings, t from 0 (inner edge) to 1 (outer edge).
+void drawRings(QPainter &p, QPointF c, double inner, double outer, double tilt, double open, bool front,
+               const std::function<QColor(double)> &profile, int steps = 60);
+
+// Saturn's rings across: the faint C ring, the bright B ring, the Cassini
+// division, the A ring with the Encke gap.
+QColor saturnRing(double t);
+
+// Saturn, ball of radius `r` and its rings, the ring plane turned by `tilt`
+// degrees and opened `open` (height over width), lit from `light`.
+void drawSaturn(QPainter &p, QPointF c, double r, double tilt, double open, QVector3D light);
 
 }  // namespace paintkit

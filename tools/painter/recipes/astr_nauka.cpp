@@ -84,51 +84,19 @@ void paintPlanet(QPainter &p, int index, QPointF c, double r, QVector3D light)
         };
         break;
     case 4:  // Jupiter: belts and zones, the Great Red Spot
-        surface = [n](const SurfacePoint &sp) {
-            Rgb c = bands(sp, n, {rgb(0xE9DCC0), rgb(0xB98555), rgb(0xD9B48A)}, 9.0, 0.25);
-            const double dl = sp.longitude - 0.5, db = sp.latitude + 0.38;
-            const double spot = std::exp(-(dl * dl / 0.03 + db * db / 0.006));
-            return mix(c, rgb(0xC0583A), spot * 0.9);
-        };
+        surface = jupiterSurface(0.5, -0.38);
         break;
-    case 5:  // Saturn: soft golden bands
-        surface = [n](const SurfacePoint &sp) {
-            return bands(sp, n, {rgb(0xE8D29A), rgb(0xC9A868), rgb(0xDCC088)}, 8.0, 0.12);
-        };
-        style.tilt = -0.35;
+    case 5:  // Saturn, with its rings
+        drawSaturn(p, c, r, -20, 0.32, light);
+        return;
+    case 6:
+        surface = uranusSurface();
         break;
-    case 6:  // Uranus: pale cyan
-        surface = [](const SurfacePoint &sp) { return mix(rgb(0xA6E0E6), rgb(0x86C8D4), std::abs(sp.latitude) / 1.6); };
-        break;
-    default:  // Neptune: deep blue
-        surface = [n](const SurfacePoint &sp) {
-            return bands(sp, n, {rgb(0x3F66D8), rgb(0x2F4FB8), rgb(0x5A80E8)}, 6.0, 0.2);
-        };
+    default:
+        surface = neptuneSurface(false);
         break;
     }
 
-    if (index == 5) {
-        // Saturn's rings: the far half behind the ball, the near half in front.
-        const double tilt = -0.35 * 180 / kPi;
-        auto ring = [&](bool front) {
-            p.save();
-            p.translate(c);
-            p.rotate(tilt);
-            p.setClipRect(QRectF(-3 * r, front ? 0 : -3 * r, 6 * r, 3 * r));
-            for (int k = 0; k < 5; ++k) {
-                const double rr = r * (1.35 + 0.17 * k);
-                const QColor col = k == 2 ? QColor(90, 80, 60, 120) : QColor(225, 205, 160, 200 - 20 * k);
-                p.setPen(QPen(col, r * 0.16));
-                p.setBrush(Qt::NoBrush);
-                p.drawEllipse(QPointF(0, 0), rr, rr * 0.32);
-            }
-            p.restore();
-        };
-        ring(false);
-        drawSphere(p, c, r, style, surface);
-        ring(true);
-        return;
-    }
     drawSphere(p, c, r, style, surface);
 }
 

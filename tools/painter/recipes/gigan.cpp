@@ -266,13 +266,19 @@ QPointF swirl(QPointF pt, QPointF c, double rx, double ry, double turns)
 
 // ---- The pictures --------------------------------------------------------------
 
-// Image1: Saturn with its rings against black space.
-QImage paintSaturn(const Shot &shot)
+// Image1: Jupiter, its belts and zones and the Great Red Spot, against black space.
+QImage paintJupiter(const Shot &shot)
 {
     const auto &[size, view] = shot;
     return paintInView(size, view, kOnSpace, [v = view](QPainter &p) {
         stars(p, v, 8001, 120, 3);
-        drawSaturn(p, QPointF(v.width() / 2, v.height() / 2 + 2), 40, -14, 0.36, QVector3D(-0.55f, 0.35f, 0.76f));
+        SphereStyle s;
+        s.light = QVector3D(-0.55f, 0.35f, 0.76f);
+        s.ambient = 0.03;
+        s.terminatorSoftness = 0.1;
+        s.limbDarkening = 0.3;
+        s.tilt = 0.05;
+        drawSphere(p, QPointF(v.width() / 2, v.height() / 2), 0.4 * v.height(), s, jupiterSurface(-0.2, -0.38));
     });
 }
 
@@ -705,7 +711,7 @@ QImage paintPlutoCharonInside(const Shot &shot)
 
 // ---- Registration -----------------------------------------------------------------
 
-const Recipe saturn{"gigan", "Image1.jpg", {}, paintSaturn};
+const Recipe jupiter{"gigan", "Image1.jpg", {}, paintJupiter};
 const Recipe jupiterPie{"gigan", "Image2.jpg", {}, paintJupiterPie};
 const Recipe jupiterInside{"gigan", "Image3.jpg", {}, paintJupiterInside};
 const Recipe redSpot{"gigan", "Image4.jpg", {}, paintRedSpot};

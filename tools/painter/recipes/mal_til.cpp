@@ -425,17 +425,6 @@ void collage(QPainter &p, QSizeF view)
 
 // ---- Image2: an asteroid field with planets (an artist's scene) ---------------------
 
-Rgb jupiterBands(const SurfacePoint &sp)
-{
-    static const Noise n(401);
-    const double lat = sp.latitude / (kPi / 2);
-    const double w = lat * 7.5 + 0.5 * (n.fbm(sp.longitude * 2.0, lat * 8.0, 4) - 0.5);
-    const double band = 0.5 + 0.5 * std::sin(w * kPi);
-    Rgb c = mix(rgb(0xB08060), rgb(0xEDE0C8), band);
-    if (std::abs(lat + 0.25) < 0.05 && std::abs(sp.longitude - 0.4) < 0.25) c = mix(c, rgb(0xC06040), 0.7);
-    return c;
-}
-
 void asteroidField(QPainter &p, QSizeF view)
 {
     fillVertical(p, QRectF(QPointF(0, 0), view), {{0, rgb(0x02030A)}, {1, rgb(0x080614)}});
@@ -462,7 +451,7 @@ void asteroidField(QPainter &p, QSizeF view)
     lit.terminatorSoftness = 0.12;
     lit.limbDarkening = 0.25;
     lit.tilt = 0.12;
-    sphere(p, {156, 34}, 40, lit, jupiterBands);
+    sphere(p, {156, 34}, 40, lit, jupiterSurface(-0.3, -0.38));
     SphereStyle mars = lit;
     mars.tilt = 0;
     sphere(p, {70, 22}, 6, mars, {}, rgb(0xC86A40));

@@ -52,8 +52,16 @@ bool drawSvg(QPainter &p, const QRectF &target, const QString &resource)
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return false;
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     renderer.render(&p, target);
     return true;
+}
+
+QString svgSource(const QString &screen, const QString &file)
+{
+    QString name = file;
+    name.chop(name.size() - name.lastIndexOf(QLatin1Char('.')));
+    return QStringLiteral(":/painter/svg/%1-%2.svg").arg(screen, name);
 }
 
 }  // namespace paintkit

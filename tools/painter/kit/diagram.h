@@ -28,9 +28,12 @@ void arrowHead(QPainter &p, QPointF tip, QPointF dir, double size, const QColor 
 
 // ---- SVG ------------------------------------------------------------------
 
-// Renders an SVG source kept beside the recipes (tools/painter/*.svg or
-// svg/*.svg, embedded as ":/painter/<that path>") into `target`. False if
-// the resource is missing or invalid.
+// Renders an SVG source kept beside the recipes (tools/painter/svg/*.svg,
+// embedded as ":/painter/svg/<name>.svg") into `target`, its drawing centred
+// in its own proportions. False if the resource is missing or invalid.
 bool drawSvg(QPainter &p, const QRectF &target, const QString &resource);
+
+// The SVG source of a picture: ":/painter/svg/<screen>-<ImageN>.svg".
+QString svgSource(const QString &screen, const QString &file);
 
 }  // namespace paintkit

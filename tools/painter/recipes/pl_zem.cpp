@@ -530,63 +530,14 @@ QImage paintMercuryDisc(const Shot &shot)
 
 // ---- Image2: the gases of Mercury's envelope --------------------------------------
 
-void paintGasChart(QPainter &p, QSizeF v)
-{
-    QLinearGradient bg(QPointF(0, 0), QPointF(0, v.height()));
-    bg.setColorAt(0, QColor(250, 250, 246));
-    bg.setColorAt(1, QColor(228, 230, 236));
-    p.fillRect(QRectF(QPointF(0, 0), v), bg);
-    struct Slice {
-        double share;
-        QColor colour;
-        const char *name;
-    };
-    // Shares by number of atoms, as usually quoted.
-    const Slice slices[] = {{42, QColor(70, 130, 220), "кисень"}, {29, QColor(245, 190, 40), "натрій"},
-                            {22, QColor(120, 200, 120), "водень"}, {6, QColor(230, 100, 90), "гелій"},
-                            {1, QColor(160, 110, 200), "інші"}};
-    const QPointF c(0.30 * v.width(), 0.53 * v.height());
-    const double r = 0.40 * v.height();
-    double a = 90;
-    for (const Slice &s : slices) {
-        const double span = -360.0 * s.share / 100.0;
-        QPainterPath path;
-        path.moveTo(c);
-        path.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), a, span);
-        path.closeSubpath();
-        QRadialGradient g(c - QPointF(0.3 * r, 0.3 * r), 1.4 * r);
-        g.setColorAt(0, s.colour.lighter(135));
-        g.setColorAt(1, s.colour.darker(115));
-        p.setPen(QPen(Qt::white, 0.9));
-        p.setBrush(g);
-        p.drawPath(path);
-        a += span;
-    }
-    p.setPen(QPen(QColor(90, 90, 100), 0.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, r, r);
-    // Legend.
-    const QFont f = sans(10.5);
-    double y = 0.2 * v.height();
-    for (const Slice &s : slices) {
-        p.setPen(QPen(QColor(60, 60, 70), 0.5));
-        p.setBrush(s.colour);
-        p.drawRect(QRectF(0.62 * v.width(), y - 7, 8, 8));
-        p.setPen(QColor(25, 25, 35));
-        p.setFont(f);
-        p.drawText(QPointF(0.62 * v.width() + 11, y), QString::fromUtf8(s.name));
-        y += 0.165 * v.height();
-    }
-}
-
+// Drawn from its SVG source, where the legend's words can be edited.
 QImage renderGasChart(const Shot &shot)
 {
-    const auto &[size, view] = shot;
-    const int ss = 4;
-    return paintInView(size, view, {.supersample = ss, .inUnits = false}, [&](QPainter &p, QImage &) {
-        p.scale(ss, ss);
-        paintGasChart(p, view);
+    bool drawn = false;
+    QImage chart = paintInView(shot.size, shot.view, {.background = QColor(0xE4, 0xE6, 0xEC)}, [&](QPainter &p) {
+        drawn = drawSvg(p, QRectF(QPointF(0, 0), shot.view), svgSource(QStringLiteral("pl_zem"), QStringLiteral("Image2.jpg")));
     });
+    return drawn ? chart : QImage();
 }
 
 // ---- Image3: Mercury's cratered surface, close up -----------------------------------

@@ -1141,27 +1141,30 @@ QImage paintDustStorm(const Shot &shot)
 
 // ---- Image16 and Image17: the volcano Olympus -----------------------------------------------
 
-// A shield volcano of radius 1 with a nested summit caldera and a cliff at its foot.
+// A shield volcano of radius 1: broad slopes of a few degrees rising to a
+// flat top with a nested summit caldera, on a cliff that drops to the plain.
 double shieldVolcano(double x, double y, const Noise &n)
 {
     const double r = std::hypot(x, y);
     const double ang = std::atan2(y, x);
     const double edge = 1.0 + 0.05 * (n.fbm(ang * 2.0 + 5, 1.3, 3) - 0.5);
+    constexpr double kShield = 0.11, kScarp = 0.035;
     double h = 0;
-    if (r < edge) h = 0.35 * std::pow(1.0 - r / edge, 0.8) + 0.1;           // gentle shield on a plinth
-    else h = 0.1 * std::exp(-(r - edge) / 0.02) - 0.0;                        // the scarp drops off
+    if (r < edge) h = kShield * std::pow(1.0 - std::pow(r / edge, 1.6), 0.75) + kScarp;
+    else h = kScarp * std::exp(-(r - edge) / 0.015);
     h *= smoothstep(edge + 0.03, edge - 0.01, r) * 0.9 + 0.1;
-    // Nested craters of the caldera near the top.
-    const double pits[][3] = {{0.0, 0.0, 0.17}, {0.13, -0.07, 0.1}, {-0.12, 0.08, 0.09}, {0.03, 0.15, 0.07}};
+    // Nested craters of the caldera on the top.
+    const double pits[][3] = {{0.0, 0.0, 0.15}, {0.12, -0.06, 0.09}, {-0.11, 0.07, 0.08}, {0.03, 0.13, 0.06}};
     double caldera = 0;
     for (const auto &k : pits) {
         const double d = std::hypot(x - k[0], y - k[1]) / k[2];
-        if (d < 1.0) caldera = std::min(caldera, -0.11 * (1.0 - std::pow(d, 8.0)));
+        if (d < 1.0) caldera = std::min(caldera, -0.03 * (1.0 - std::pow(d, 8.0)));
     }
     h += caldera;
-    // Lava flows on the flanks.
-    h += 0.009 * (n.ridged(ang * 30.0, r * 2.5, 4) - 0.5) * smoothstep(0.2, 0.45, r) * (r < edge);
-    h += 0.01 * (n.fbm(x * 20, y * 20, 3) - 0.5);
+    // Lava flows down the flanks, and rough ground.
+    const double flows = n.ridged(ang * 14.0 + 3.0 * n.fbm(x * 3, y * 3, 3), r * 4.0, 4);
+    h += 0.004 * (flows - 0.5) * smoothstep(0.15, 0.45, r) * (r < edge);
+    h += 0.004 * (n.fbm(x * 20, y * 20, 3) - 0.5);
     return h;
 }
 

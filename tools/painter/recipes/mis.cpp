@@ -328,58 +328,84 @@ void paintLunarLimb(QImage &img, QPointF centre, double radius, double scale)
     img = canvas.toImage(6304).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// An Apollo-like command and service module, nose to the right, in view units.
+// A lunar orbiter, in view units about `at`: a box in gold foil between two
+// wings of solar cells, a dish antenna on its boom, and the camera looking
+// down at the Moon. Lit from the left, like the Moon below it.
 void paintSpacecraft(QPainter &p, QPointF at, double angle)
 {
     p.save();
     p.translate(at);
     p.rotate(angle);
-    p.setPen(Qt::NoPen);
-    auto metal = [](double y0, double y1, QColor hi, QColor lo) {
-        QLinearGradient g(0, y0, 0, y1);
-        g.setColorAt(0.0, lo.darker(130));
-        g.setColorAt(0.22, hi);
-        g.setColorAt(0.55, lo);
-        g.setColorAt(1.0, lo.darker(220));
-        return g;
+    constexpr double kSkew = 3.5;  // the far edges, seen a little from above
+
+    // The wings: cells in a frame, on booms from the box.
+    auto wing = [&](double x0, double x1) {
+        p.setPen(QPen(QColor(200, 200, 206), 0.9));
+        p.drawLine(QPointF(x0 < 0 ? x1 : x0, 0), QPointF(x0 < 0 ? -11 : 11, 0));
+        QPolygonF panel;
+        panel << QPointF(x0, 7) << QPointF(x1, 7) << QPointF(x1 + kSkew, -7) << QPointF(x0 + kSkew, -7);
+        QLinearGradient g(QPointF(x0, 0), QPointF(x1, 0));
+        g.setColorAt(0.0, QColor(0x3A, 0x5C, 0xB8));
+        g.setColorAt(0.5, QColor(0x22, 0x36, 0x84));
+        g.setColorAt(1.0, QColor(0x16, 0x22, 0x58));
+        p.setPen(QPen(QColor(210, 212, 220), 0.6));
+        p.setBrush(g);
+        p.drawPolygon(panel);
+        p.setPen(QPen(QColor(160, 180, 230, 150), 0.3));
+        constexpr int kColumns = 6;
+        for (int k = 1; k < kColumns; ++k) {
+            const double x = x0 + (x1 - x0) * k / kColumns;
+            p.drawLine(QPointF(x, 7), QPointF(x + kSkew, -7));
+        }
+        p.drawLine(QPointF(x0 + kSkew / 2, 0), QPointF(x1 + kSkew / 2, 0));
     };
-    // Engine bell at the back.
-    QPainterPath bell;
-    bell.moveTo(-26, -4);
-    bell.lineTo(-26, 4);
-    bell.lineTo(-39, 9);
-    bell.quadTo(-41, 0, -39, -9);
-    bell.closeSubpath();
-    p.setBrush(metal(-9, 9, QColor(150, 140, 130), QColor(70, 64, 60)));
-    p.drawPath(bell);
-    p.setBrush(QColor(25, 22, 20));
-    p.drawEllipse(QPointF(-39.5, 0), 1.6, 9);
-    // Service module: a silver cylinder with radiator panels.
-    p.setBrush(metal(-10, 10, QColor(235, 235, 238), QColor(120, 122, 128)));
-    p.drawRect(QRectF(-26, -10, 34, 20));
-    p.setBrush(QColor(90, 92, 98, 120));
-    for (int k = 0; k < 3; ++k) p.drawRect(QRectF(-22 + 11 * k, -10, 5, 20));
-    // Reaction control thruster quads.
-    p.setBrush(QColor(60, 60, 64));
-    p.drawRect(QRectF(-4, -12.5, 4, 2.5));
-    p.drawRect(QRectF(-4, 10, 4, 2.5));
-    // High-gain antenna on its boom.
-    p.setPen(QPen(QColor(170, 170, 175), 0.8));
-    p.drawLine(QPointF(-20, 10), QPointF(-25, 19));
+    wing(-50, -15);
+    wing(15, 50);
+
+    // The dish antenna on its boom, below and behind the box.
+    p.setPen(QPen(QColor(190, 190, 196), 0.8));
+    p.drawLine(QPointF(5, 7), QPointF(13, 17));
+    p.save();
+    p.translate(15, 19);
+    p.rotate(-28);
+    QRadialGradient dish(QPointF(-2, -1), 8);
+    dish.setColorAt(0, QColor(250, 250, 252));
+    dish.setColorAt(1, QColor(150, 152, 160));
+    p.setPen(QPen(QColor(120, 120, 128), 0.4));
+    p.setBrush(dish);
+    p.drawEllipse(QPointF(0, 0), 7, 2.8);
+    p.setPen(QPen(QColor(90, 90, 96), 0.5));
+    p.drawLine(QPointF(0, 0), QPointF(0, -3.5));
+    p.restore();
+
+    // The box: front, top and side in gold foil, with its creases.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(215, 215, 220));
-    for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(-27.5 + 2.6 * (k % 2), 19.5 + 2.6 * (k / 2)), 1.4, 1.4);
-    // Command module: a shining cone.
-    QPainterPath cone;
-    cone.moveTo(8, -10);
-    cone.lineTo(25, -2.2);
-    cone.quadTo(26.5, 0, 25, 2.2);
-    cone.lineTo(8, 10);
-    cone.closeSubpath();
-    p.setBrush(metal(-10, 10, QColor(250, 248, 240), QColor(150, 146, 135)));
-    p.drawPath(cone);
-    p.setBrush(QColor(40, 40, 48));
-    p.drawRect(QRectF(14, -4.5, 2.2, 1.8));  // window
+    QPolygonF top, side;
+    top << QPointF(-11, -8) << QPointF(11, -8) << QPointF(11 + kSkew, -11) << QPointF(-11 + kSkew, -11);
+    side << QPointF(11, -8) << QPointF(11 + kSkew, -11) << QPointF(11 + kSkew, 5) << QPointF(11, 8);
+    p.setBrush(QColor(0xF0, 0xD0, 0x78));
+    p.drawPolygon(top);
+    p.setBrush(QColor(0x8A, 0x62, 0x1E));
+    p.drawPolygon(side);
+    QLinearGradient gold(QPointF(-11, 0), QPointF(11, 0));
+    gold.setColorAt(0.0, QColor(0xF6, 0xD8, 0x80));
+    gold.setColorAt(0.45, QColor(0xD8, 0xA8, 0x40));
+    gold.setColorAt(1.0, QColor(0xA8, 0x78, 0x28));
+    p.setBrush(gold);
+    p.drawRect(QRectF(-11, -8, 22, 16));
+    Rng rng(6306);
+    p.setPen(QPen(QColor(255, 236, 170, 150), 0.3));
+    for (int k = 0; k < 9; ++k) {
+        const QPointF a(rng.uniform(-10, 10), rng.uniform(-7, 7));
+        p.drawLine(a, a + QPointF(rng.uniform(-4, 4), rng.uniform(-3, 3)));
+    }
+
+    // The camera under the box, looking down.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(205, 205, 210));
+    p.drawRect(QRectF(-7, 8, 7, 4));
+    p.setBrush(QColor(20, 20, 28));
+    p.drawEllipse(QPointF(-3.5, 12.2), 3.2, 1.1);
     p.restore();
 }
 
@@ -407,7 +433,7 @@ QImage paintOrbiter(const Shot &shot)
         p.begin(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(ss, ss);
-        paintSpacecraft(p, QPointF(0.58 * view.width(), 0.30 * view.height()), -14.0);
+        paintSpacecraft(p, QPointF(0.58 * view.width(), 0.30 * view.height()), -10.0);
     });
 }
 

@@ -3,7 +3,8 @@
 // Each picture's size and view come from the definitions (the course's own
 // content/ unless --definitions names another folder).
 //
-//   painter --content DIR [--only SCREEN[/FILE]]   DIR/<screen>/<file> for every picture
+//   painter --content DIR [--only SCREEN[/FILE]]   DIR/<screen>/<file> for every picture,
+//                                                  and the window icon as DIR/icons/<N>.png
 //   painter --contact SHEET.png [--only ...]       all pictures on one labelled sheet
 //   painter --fixtures DIR                         the JPEG test fixtures
 //   painter --list                                 every picture's id and size
@@ -12,6 +13,7 @@
 // the output does not depend on N.
 // Needs no display: it runs on the offscreen platform unless told otherwise.
 
+#include "icon.h"
 #include "jpegwriter.h"
 #include "kit/kit.h"
 #include "recipe.h"
@@ -124,6 +126,28 @@ std::vector<Picture> picturesOf(const QString &definitions, QStringList *faults)
     for (auto it = shots.cbegin(); it != shots.cend(); ++it)
         *faults << it.key() + QStringLiteral(" is shown but has no recipe");
     return pictures;
+}
+
+bool writeIcons(const QDir &dir)
+{
+    bool ok = true;
+    for (const int side : kIconSizes) {
+        const QString path = dir.filePath(QStringLiteral("icons/%1.png").arg(side));
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            paintIcon(side).save(&buffer, "PNG");
+        }
+        bool changed = false;
+        if (png.isEmpty() || !writeIfChanged(path, png, &changed)) {
+            err() << "painter: cannot write " << path << Qt::endl;
+            ok = false;
+            continue;
+        }
+        out() << (changed ? "wrote     " : "unchanged ") << path << "  (" << png.size() << " bytes)" << Qt::endl;
+    }
+    return ok;
 }
 
 bool matches(const Recipe &r, const QString &only)
@@ -326,6 +350,8 @@ int main(int argc, char **argv)
             for (const auto &[pic, image] : pictures)
                 ok = writeJpeg(dir.filePath(pic.recipe->screen + QLatin1Char('/') + pic.recipe->file), image,
                                pic.recipe->jpeg) && ok;
+            if (only.isEmpty())
+                ok = writeIcons(dir) && ok;
         }
         if (parser.isSet(contactOpt)) {
             const QString path = parser.value(contactOpt);

@@ -7,6 +7,7 @@
 #include "kit/canvas.h"
 #include "kit/sky.h"
 #include "kit/bodies.h"
+#include "kit/earth.h"
 #include "kit/land.h"
 #include "kit/diagram.h"
 #include "kit/view.h"

@@ -67,13 +67,7 @@ void paintPlanet(QPainter &p, int index, QPointF c, double r, QVector3D light)
     case 2:  // Earth: oceans, land, clouds
         style.atmosphere = rgb(0x6FA8FF);
         style.atmosphereStrength = 0.8;
-        surface = [n](const SurfacePoint &sp) {
-            const double land = n.fbm(sp.body.x() * 1.6 + 5, sp.body.y() * 1.6 + sp.body.z() * 1.3, 5);
-            const double cloud = n.fbm(sp.body.x() * 3 + 40, sp.body.y() * 5 + sp.body.z() * 2, 4);
-            Rgb c = land > 0.55 ? mix(rgb(0x4F7A3A), rgb(0x9C8B5A), (land - 0.55) * 3) : rgb(0x1F4E9A);
-            if (std::abs(sp.latitude) > 1.2) c = rgb(0xF2F4F8);
-            return mix(c, rgb(0xFFFFFF), smoothstep(0.55, 0.75, cloud) * 0.85);
-        };
+        surface = earthSurface(10, -40);
         break;
     case 3:  // Mars: red with dark markings
         surface = [n](const SurfacePoint &sp) {

@@ -781,16 +781,6 @@ void meteoriteOnStand(QPainter &p, QSizeF view)
 
 // ---- Image7: a large body strikes the Earth (an artist's impression) -----------------
 
-Rgb earthSurface(const SurfacePoint &sp)
-{
-    static const Noise land(701), cloud(703);
-    const double lon = sp.longitude, lat = sp.latitude;
-    const double l = land.fbm(lon * 2.2 + 5, lat * 2.6, 5);
-    Rgb c = l > 0.56 ? mix(rgb(0x6E7A3A), rgb(0xA08858), clamp01((l - 0.56) * 6)) : mix(rgb(0x0A2E66), rgb(0x1A4C8C), l);
-    const double cl = cloud.fbm(lon * 5, lat * 9, 5);
-    return mix(c, rgb(0xF2F4F8), smoothstep(0.5, 0.72, cl));
-}
-
 void impact(QPainter &p, QSizeF view)
 {
     p.fillRect(QRectF(QPointF(0, 0), view), QColor(1, 2, 6));
@@ -811,7 +801,7 @@ void impact(QPainter &p, QSizeF view)
     style.ambient = 0.02;
     style.atmosphere = rgb(0x5AA0FF);
     style.atmosphereStrength = 1.4;
-    sphere(p, earth, R, style, earthSurface);
+    sphere(p, earth, R, style, earthSurface(40, -40));
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     // Thin blue air along the limb.
     for (int i = 0; i <= 60; ++i) {

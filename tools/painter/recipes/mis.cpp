@@ -174,15 +174,7 @@ void paintEarth(QPainter &p, QPointF centre, double radius)
     style.tilt = 0.3;
     style.atmosphere = rgb(0x7FB4FF);
     style.atmosphereStrength = 0.9;
-    const Noise land(6101), cloud(6102);
-    drawSphere(p, centre, radius, style, [land, cloud](const SurfacePoint &sp) {
-        const QVector3D b = sp.body;
-        const double l = land.fbm(b.x() * 1.7 + 3, b.y() * 1.7 + b.z() * 1.4 + 2, 5);
-        Rgb c = l > 0.56 ? mix(rgb(0x7C8A45), rgb(0xB59A66), smoothstep(0.56, 0.75, l)) : rgb(0x1E4C9C);
-        if (std::abs(sp.latitude) > 1.2) c = rgb(0xF4F6FA);
-        const double swirl = cloud.fbm(b.x() * 3 + b.y() * 1.5 + 10, b.y() * 6 + b.z() * 2, 5);
-        return mix(c, rgb(0xFFFFFF), smoothstep(0.5, 0.72, swirl) * 0.9);
-    });
+    drawSphere(p, centre, radius, style, earthSurface(15, -25));
 }
 
 QImage paintEarthrise(const Shot &shot)

@@ -322,7 +322,8 @@ void paintHrDark(QPainter &p, QSizeF v)
         bg.setColorAt(1, QColor(0x0C, 0x10, 0x2A));
         p.fillRect(QRectF(0, 0, W, H), bg);
     }
-    const QRectF plot(22, 8, W - 28, H - 40);
+    // Room on the left and below for the axis titles, large enough to read.
+    const QRectF plot(30, 6, W - 36, H - 52);
     // A faint grid.
     p.setPen(QPen(QColor(0x40, 0x4C, 0x80, 90), 0.5));
     for (int i = 1; i < 7; ++i) p.drawLine(QPointF(plot.left() + i * plot.width() / 7, plot.top()),
@@ -355,14 +356,14 @@ void paintHrDark(QPainter &p, QSizeF v)
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.save();
-    p.translate(plot.left() - 9, plot.center().y());
+    p.translate(plot.left() - 15, plot.center().y());
     p.rotate(-90);
-    text(p, QPointF(0, 0), QStringLiteral("світність"), sans(9), QColor(0xC8, 0xD0, 0xF0));
+    text(p, QPointF(0, 0), QStringLiteral("світність"), sans(11.5), QColor(0xE0, 0xE6, 0xFF));
     p.restore();
 
     // The band of spectral classes, hot to cool.
     const char *classes[] = {"O", "B", "A", "F", "G", "K", "M"};
-    const double bandTop = plot.bottom() + 6, bandH = 15, cell = plot.width() / 7;
+    const double bandTop = plot.bottom() + 5, bandH = 14, cell = plot.width() / 7;
     for (int i = 0; i < 7; ++i) {
         const QRectF r(plot.left() + i * cell, bandTop, cell, bandH);
         const QColor c = toQColor(starColour(double(i) / 6.0));
@@ -372,8 +373,8 @@ void paintHrDark(QPainter &p, QSizeF v)
         p.fillRect(r, g);
         text(p, r.center(), QString::fromLatin1(classes[i]), sans(10.5, true), QColor(0x10, 0x10, 0x20));
     }
-    text(p, QPointF(plot.center().x(), bandTop + bandH + 8), QStringLiteral("спектральний клас"), sans(8.5),
-         QColor(0xC8, 0xD0, 0xF0));
+    text(p, QPointF(plot.center().x(), bandTop + bandH + 12), QStringLiteral("спектральний клас"), sans(11.5),
+         QColor(0xE0, 0xE6, 0xFF));
 }
 
 QImage renderHrDark(const Shot &shot)

@@ -144,14 +144,15 @@ QImage paintGalaxySideView(const Shot &shot)
         const QPointF c(W / 2, H / 2 + 4);
         Canvas canvas(img.size(), rgb(0x050A1E));
         const Noise clumps(1321);
-        const double disc = 0.40 * W;  // disc radius
+        const double disc = 0.32 * W;  // disc radius
+        const double halo = 0.75 * H;  // the halo, round and far larger, runs out of the picture
         for (int y = 0; y < canvas.height(); ++y) {
             const double vy = (y + 0.5) / ss - c.y();
             for (int x = 0; x < canvas.width(); ++x) {
                 const double vx = (x + 0.5) / ss - c.x();
                 Rgb col = canvas.at(x, y);
                 // The halo: a faint round glow.
-                const double rh = std::hypot(vx / (0.47 * W), vy / (0.49 * H));
+                const double rh = std::hypot(vx, vy) / halo;
                 col = col + rgb(0x1C2A5A) * (0.55 * std::exp(-rh * rh * 1.3));
                 // The thin disc, thinning toward its edge.
                 const double u = std::abs(vx) / disc;
@@ -178,18 +179,23 @@ QImage paintGalaxySideView(const Shot &shot)
         // The halo's outline and its globular clusters, crowding toward the centre.
         p.setPen(QPen(QColor(140, 165, 255, 120), 0.5, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, 0.47 * W, 0.49 * H);
+        p.drawEllipse(c, halo, halo);
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 30; ++i) {
-            const double r = 0.93 * std::pow(rng.uniform(0.1, 1.0), 0.8);
-            const double a = rng.uniform(0, 2 * kPi);
-            const QPointF at(c.x() + r * std::cos(a) * 0.47 * W, c.y() + r * std::sin(a) * 0.49 * H);
-            if (std::abs(at.y() - c.y()) < 5.0)
-                continue;
+        auto cluster = [&](QPointF at) {
             drawGlow(p, at, 2.6, QColor(255, 220, 150), 0.6);
             p.setBrush(QColor(255, 232, 170));
             p.drawEllipse(at, 0.9, 0.9);
+        };
+        for (int i = 0; i < 34; ++i) {
+            const double r = 0.93 * std::pow(rng.uniform(0.1, 1.0), 0.8);
+            const double a = rng.uniform(0, 2 * kPi);
+            const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * (r * halo);
+            if (std::abs(at.y() - c.y()) < 5.0 || !QRectF(3, 3, W - 6, H - 6).contains(at))
+                continue;
+            cluster(at);
         }
+        const QPointF named = c + QPointF(std::cos(40 * kDeg), std::sin(40 * kDeg)) * (0.5 * halo);
+        cluster(named);
         // The Sun, two thirds of the way out on the right.
         const QPointF sun(c.x() + 0.62 * disc, c.y());
         p.setPen(Qt::NoPen);
@@ -204,14 +210,21 @@ QImage paintGalaxySideView(const Shot &shot)
         p.setFont(unhinted(sans(8.5)));
         p.setPen(QColor(175, 195, 255));
         p.drawText(QPointF(5, 12), QStringLiteral("гало"));
+        const QPointF rim = c + QPointF(std::cos(-140 * kDeg), std::sin(-140 * kDeg)) * halo;
+        p.setPen(QPen(QColor(175, 195, 255, 170), 0.6));
+        p.drawLine(QPointF(25, 9), rim);
         p.setPen(QColor(205, 220, 255));
         p.drawText(QPointF(6, c.y() + 17), QStringLiteral("диск"));
         p.setPen(QPen(QColor(205, 220, 255, 170), 0.6));
-        p.drawLine(QPointF(16, c.y() + 10), QPointF(24, c.y() + 2));
+        p.drawLine(QPointF(16, c.y() + 10), QPointF(c.x() - 0.85 * disc, c.y() + 1.5));
         p.setPen(QColor(255, 215, 140));
         p.drawText(QPointF(c.x() - 11, c.y() + 28), QStringLiteral("ядро"));
+        p.setPen(QPen(QColor(255, 215, 140, 170), 0.6));
+        p.drawLine(QPointF(c.x(), c.y() + 19), QPointF(c.x(), c.y() + 7));
         p.setPen(QColor(255, 230, 170));
         p.drawText(QPointF(W - 78, H - 4), QStringLiteral("кулясті скупчення"));
+        p.setPen(QPen(QColor(255, 230, 170, 170), 0.6));
+        p.drawLine(QPointF(W - 60, H - 13), named + QPointF(1.2, 2.0));
     });
 }
 

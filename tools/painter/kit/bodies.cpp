@@ -181,4 +181,24 @@ void drawSaturn(QPainter &p, QPointF c, double r, double tilt, double open, QVec
     drawRings(p, c, r * 1.24, r * 2.25, tilt, open, true, saturnRing);
 }
 
+// ---- Mars
+
+Rgb marsAlbedo(const Noise &n, const QVector3D &b, bool cap)
+{
+    const double lat = std::asin(std::clamp(double(b.y()), -1.0, 1.0));
+    const double dark = n.fbm(b.x() * 2.2 + 7, b.y() * 2.6 + b.z() * 2.2, 5);
+    const double grain = n.fbm(b.x() * 9 - 3, b.y() * 9 + b.z() * 7, 3);
+    Rgb c = mix(rgb(0xD2784A), rgb(0xB25A34), grain);
+    c = mix(c, rgb(0x6A3A28), smoothstep(0.56, 0.72, dark) * smoothstep(1.1, 0.2, std::abs(lat + 0.15)));
+    const double capEdge = 1.27 + 0.08 * (n.fbm(b.x() * 8, b.z() * 8, 3) - 0.5);
+    if (cap) c = mix(c, rgb(0xF4F0EC), smoothstep(capEdge - 0.04, capEdge + 0.02, lat));
+    return c;
+}
+
+SurfaceFn marsSurface()
+{
+    const Noise n(8201);
+    return [n](const SurfacePoint &sp) { return marsAlbedo(n, sp.body); };
+}
+
 }  // namespace paintkit

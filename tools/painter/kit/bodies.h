@@ -41,6 +41,13 @@ QImage renderSphere(double radius, const SphereStyle &style, const SurfaceFn &su
 void drawSphere(QPainter &p, QPointF centre, double radius, const SphereStyle &style,
                 const SurfaceFn &surface = {}, Rgb base = {1, 1, 1});
 
+// ---- Mars -----------------------------------------------------------------
+
+// Mars at a point of its body (unit vector, y along the axis): rusty plains,
+// the dark markings of the southern uplands, and the northern polar cap.
+Rgb marsAlbedo(const Noise &n, const QVector3D &b, bool cap = true);
+SurfaceFn marsSurface();
+
 // ---- The giant planets ------------------------------------------------------
 
 // Belts and zones with turbulent edges; `palette` runs from the zones' colour

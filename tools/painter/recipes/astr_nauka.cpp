@@ -69,13 +69,8 @@ void paintPlanet(QPainter &p, int index, QPointF c, double r, QVector3D light)
         style.atmosphereStrength = 0.8;
         surface = earthSurface(10, -40);
         break;
-    case 3:  // Mars: red with dark markings
-        surface = [n](const SurfacePoint &sp) {
-            const double v = n.fbm(sp.body.x() * 2.5 + 1, sp.body.y() * 2.5 + sp.body.z() * 2, 4);
-            Rgb c = mix(rgb(0xC8663A), rgb(0x7A3A22), smoothstep(0.5, 0.7, v));
-            if (sp.latitude > 1.25) c = rgb(0xF0E8E0);
-            return c;
-        };
+    case 3:  // Mars: rusty, with dark markings and a polar cap
+        surface = marsSurface();
         break;
     case 4:  // Jupiter: belts and zones, the Great Red Spot
         surface = jupiterSurface(0.5, -0.38);

@@ -454,7 +454,7 @@ void asteroidField(QPainter &p, QSizeF view)
     sphere(p, {156, 34}, 40, lit, jupiterSurface(-0.3, -0.38));
     SphereStyle mars = lit;
     mars.tilt = 0;
-    sphere(p, {70, 22}, 6, mars, {}, rgb(0xC86A40));
+    sphere(p, {70, 22}, 6, mars, marsSurface());
 
     // Rocks: small and far first, the big ones in front.
     RockLook look;

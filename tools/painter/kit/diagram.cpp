@@ -1,5 +1,7 @@
 #include "kit/diagram.h"
 
+#include <QPainterPath>
+#include <QPen>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,35 @@ QFont unhinted(QFont font)
 {
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void text(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour, Qt::Alignment align)
+{
+    p.save();
+    p.setFont(font);
+    p.setPen(colour);
+    QRectF box(at.x() - 100, at.y() - 20, 200, 40);
+    if (align & Qt::AlignLeft)
+        box.moveLeft(at.x());
+    if (align & Qt::AlignRight)
+        box.moveRight(at.x());
+    p.drawText(box, int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, s);
+    p.restore();
+}
+
+void haloText(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour, const QColor &halo,
+              double width)
+{
+    QPainterPath path;
+    path.addText(at, font, s);
+    p.save();
+    p.setPen(QPen(halo, width > 0 ? width : font.pixelSize() * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+    p.restore();
 }
 
 void arrowHead(QPainter &p, QPointF tip, QPointF dir, double size, const QColor &colour, double spread)

@@ -20,6 +20,18 @@ QFont serifItalic(double px);
 // The font without hinting: glyphs keep their outline's proportions at any size.
 QFont unhinted(QFont font);
 
+// ---- Labels ---------------------------------------------------------------
+
+// `s` centred vertically on `at`: centred on it as well, or with its left
+// (Qt::AlignLeft) or right (Qt::AlignRight) edge there.
+void text(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour,
+          Qt::Alignment align = Qt::AlignCenter);
+
+// `s` on its baseline at `at`, ringed by a halo so that it reads over any
+// picture; the halo is `width` wide (by default 0.22 of the pixel size).
+void haloText(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour,
+              const QColor &halo = QColor(0, 0, 0, 200), double width = 0);
+
 // ---- Arrows ---------------------------------------------------------------
 
 // A filled arrow head at `tip`, pointing along `dir`, `size` long and

@@ -41,19 +41,6 @@ QImage pixelView(QSize size, QSizeF view, const std::function<Rgb(double x, doub
     return c.toImage(seed).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void text(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour,
-          Qt::Alignment align = Qt::AlignCenter)
-{
-    p.save();
-    p.setFont(font);
-    p.setPen(colour);
-    QRectF box(at.x() - 100, at.y() - 20, 200, 40);
-    if (align & Qt::AlignLeft) box.moveLeft(at.x());
-    if (align & Qt::AlignRight) box.moveRight(at.x());
-    p.drawText(box, (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, s);
-    p.restore();
-}
-
 void stars(QPainter &p, QSizeF view, std::uint64_t seed, int count = 140, int bright = 4)
 {
     Rng rng(seed);

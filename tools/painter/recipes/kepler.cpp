@@ -26,17 +26,6 @@ const QColor kRed(0xC0, 0x1E, 0x1E);
 const QColor kBlue(0x1F, 0x4F, 0xB8);
 const QColor kGreen(0x1F, 0x7A, 0x2E);
 
-// Text centred on a point.
-void label(QPainter &p, QPointF at, const QString &text, const QFont &font, const QColor &colour = kInk)
-{
-    p.save();
-    p.setFont(font);
-    p.setPen(colour);
-    const QRectF box(at.x() - 40, at.y() - 20, 80, 40);
-    p.drawText(box, Qt::AlignCenter, text);
-    p.restore();
-}
-
 void dot(QPainter &p, QPointF at, double r, const QColor &fill, const QColor &rim = kInk)
 {
     p.save();
@@ -169,18 +158,18 @@ void paintHorizontal(QPainter &p, const Shot &shot)
     dot(p, view.at(star), 2.4, QColor(0xFF, 0xC8, 0x30), QColor(0x80, 0x50, 0x00));
 
     const QFont f = sans(11, true);
-    label(p, view.at(Z) + QPointF(-8, -4), QStringLiteral("Z"), f);
-    label(p, view.at(-Z) + QPointF(-9, 4), QStringLiteral("Z′"), f);
-    label(p, view.at(N) + QPointF(-8, 0), QStringLiteral("N"), f);
-    label(p, view.at(S) + QPointF(8, 0), QStringLiteral("S"), f);
-    label(p, view.at(W) + QPointF(7, 7), QStringLiteral("W"), f);
-    label(p, view.at(E) + QPointF(7, -6), QStringLiteral("E"), f);
-    label(p, o + QPointF(-6, 5), QStringLiteral("O"), sans(9, true));
+    text(p, view.at(Z) + QPointF(-8, -4), QStringLiteral("Z"), f, kInk);
+    text(p, view.at(-Z) + QPointF(-9, 4), QStringLiteral("Z′"), f, kInk);
+    text(p, view.at(N) + QPointF(-8, 0), QStringLiteral("N"), f, kInk);
+    text(p, view.at(S) + QPointF(8, 0), QStringLiteral("S"), f, kInk);
+    text(p, view.at(W) + QPointF(7, 7), QStringLiteral("W"), f, kInk);
+    text(p, view.at(E) + QPointF(7, -6), QStringLiteral("E"), f, kInk);
+    text(p, o + QPointF(-6, 5), QStringLiteral("O"), sans(9, true), kInk);
     const QPointF hAt = view.at(onCircle(foot, Z, h / 2));
-    label(p, hAt + QPointF(9, 0), QStringLiteral("h"), serifItalic(14), kRed);
+    text(p, hAt + QPointF(9, 0), QStringLiteral("h"), serifItalic(14), kRed);
     const QPointF aAt = view.at(onCircle(S, W, A * 0.55));
-    label(p, aAt + QPointF(-3, 9), QStringLiteral("A"), serifItalic(14), kBlue);
-    label(p, QPointF(30, 143), QStringLiteral("горизонт"), sans(9, false, true), kGreen);
+    text(p, aAt + QPointF(-3, 9), QStringLiteral("A"), serifItalic(14), kBlue);
+    text(p, QPointF(30, 143), QStringLiteral("горизонт"), sans(9, false, true), kGreen);
 }
 
 // Equatorial coordinates: axis PP', the celestial equator, the vernal
@@ -237,15 +226,15 @@ void paintEquatorial(QPainter &p, const Shot &shot)
     dot(p, view.at(star), 2.4, QColor(0xFF, 0xC8, 0x30), QColor(0x80, 0x50, 0x00));
 
     const QFont f = sans(11, true);
-    label(p, view.at(P * 1.12f) + QPointF(-7, -4), QStringLiteral("P"), f);
-    label(p, view.at(-P * 1.12f) + QPointF(8, 4), QStringLiteral("P′"), f);
-    label(p, o + QPointF(-7, 4), QStringLiteral("O"), sans(9, true));
-    label(p, view.at(gamma) + QPointF(7, 6), QStringLiteral("γ"), serifItalic(14));
+    text(p, view.at(P * 1.12f) + QPointF(-7, -4), QStringLiteral("P"), f, kInk);
+    text(p, view.at(-P * 1.12f) + QPointF(8, 4), QStringLiteral("P′"), f, kInk);
+    text(p, o + QPointF(-7, 4), QStringLiteral("O"), sans(9, true), kInk);
+    text(p, view.at(gamma) + QPointF(7, 6), QStringLiteral("γ"), serifItalic(14), kInk);
     const QPointF dAt = view.at(onCircle(foot, P, delta / 2));
-    label(p, dAt + QPointF(-9, -1), QStringLiteral("δ"), serifItalic(14), kRed);
+    text(p, dAt + QPointF(-9, -1), QStringLiteral("δ"), serifItalic(14), kRed);
     const QPointF aAt = view.at(onCircle(e1, e2, gammaT + alpha * 0.35));
-    label(p, aAt + QPointF(0, 8), QStringLiteral("α"), serifItalic(14), kBlue);
-    label(p, QPointF(36, 136), QStringLiteral("екватор"), sans(9, false, true), QColor(0xB0, 0x60, 0x00));
+    text(p, aAt + QPointF(0, 8), QStringLiteral("α"), serifItalic(14), kBlue);
+    text(p, QPointF(36, 136), QStringLiteral("екватор"), sans(9, false, true), QColor(0xB0, 0x60, 0x00));
 }
 
 // ---- Eclipse photographs ----------------------------------------------------
@@ -599,13 +588,13 @@ void paintFirstLaw(QPainter &p, const Shot &shot)
     dot(p, orbit.at(0), 1.8, kInk);
     dot(p, orbit.at(kPi), 1.8, kInk);
 
-    label(p, orbit.at(0) + QPointF(9, 0), QStringLiteral("P"), sans(11, true));
-    label(p, orbit.at(kPi) + QPointF(-9, 0), QStringLiteral("A"), sans(11, true));
-    label(p, orbit.centre + QPointF(-orbit.a / 2, -8), QStringLiteral("a"), serifItalic(15), kRed);
-    label(p, orbit.centre + QPointF(6, -orbit.b / 2), QStringLiteral("b"), serifItalic(15), kGreen);
-    label(p, orbit.centre + QPointF(-2, 8), QStringLiteral("O"), sans(8.5, true));
-    label(p, focus2 + QPointF(0, 8), QStringLiteral("F₂"), sans(8.5, true));
-    label(p, sun + QPointF(0, 11), QStringLiteral("Сонце"), sans(8.5, true), QColor(0xA0, 0x50, 0x00));
+    text(p, orbit.at(0) + QPointF(9, 0), QStringLiteral("P"), sans(11, true), kInk);
+    text(p, orbit.at(kPi) + QPointF(-9, 0), QStringLiteral("A"), sans(11, true), kInk);
+    text(p, orbit.centre + QPointF(-orbit.a / 2, -8), QStringLiteral("a"), serifItalic(15), kRed);
+    text(p, orbit.centre + QPointF(6, -orbit.b / 2), QStringLiteral("b"), serifItalic(15), kGreen);
+    text(p, orbit.centre + QPointF(-2, 8), QStringLiteral("O"), sans(8.5, true), kInk);
+    text(p, focus2 + QPointF(0, 8), QStringLiteral("F₂"), sans(8.5, true), kInk);
+    text(p, sun + QPointF(0, 11), QStringLiteral("Сонце"), sans(8.5, true), QColor(0xA0, 0x50, 0x00));
 }
 
 // Kepler's second law: two sectors of equal area swept in equal times, one

@@ -25,22 +25,6 @@ namespace {
 
 double sq(double x) { return x * x; }
 
-// Text with a dark halo, readable over any ground.
-void haloText(QPainter &p, QPointF at, const QString &text, const QFont &font, const QColor &colour,
-              const QColor &halo = QColor(0, 0, 0, 200))
-{
-    QPainterPath path;
-    path.addText(at, font, text);
-    p.save();
-    p.setPen(QPen(halo, font.pixelSize() * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(path);
-    p.restore();
-}
-
 // ---- Craters ----------------------------------------------------------------
 
 // Height of a crater at distance d (in crater radii) from its centre: a bowl

@@ -426,21 +426,6 @@ QPointF polar(QPointF c, double r, double degrees)
     return c + QPointF(std::cos(degrees * kDeg), -std::sin(degrees * kDeg)) * r;
 }
 
-// Text with a dark outline, legible over any part of the picture.
-void outlinedText(QPainter &p, QPointF at, const QString &text, const QFont &font, const QColor &colour)
-{
-    QPainterPath path;
-    path.addText(at, font, text);
-    p.save();
-    p.setPen(QPen(QColor(0, 0, 0, 200), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(path);
-    p.restore();
-}
-
 // The zones inside the Sun and the layers of its atmosphere: a quarter of the
 // ball cut away shows the core, the radiative and the convective zone; the
 // photosphere, chromosphere and corona wrap it. Shown at its own size.
@@ -578,7 +563,7 @@ QImage paintCutaway(const Shot &shot)
             p.setBrush(ink);
             p.drawEllipse(target, 0.9, 0.9);
             for (int i = 0; i < rows.size(); ++i)
-                outlinedText(p, text + QPointF(0, 9.5 * i), rows[i], f, ink);
+                haloText(p, text + QPointF(0, 9.5 * i), rows[i], f, ink, QColor(0, 0, 0, 200), 1.6);
         };
         label({QStringLiteral("корона")}, polar(c, R * 1.28, 50), QPointF(140, 15));
         label({QStringLiteral("хромосфера")}, polar(c, R + 1.0, 34), QPointF(140, 33));
@@ -713,21 +698,21 @@ QImage paintAtmosphereSection(const Shot &shot)
         // Labels.
         const QFont f = unhinted(sans(9.5));
         const QColor ink(250, 250, 255);
-        outlinedText(p, QPointF(5, 14), QStringLiteral("корона"), f, ink);
-        outlinedText(p, QPointF(5, 84), QStringLiteral("спікули"), f, ink);
-        outlinedText(p, QPointF(5, 120), QStringLiteral("хромосфера"), f, ink);
-        outlinedText(p, QPointF(5, 183), QStringLiteral("конвективна зона"), f, ink);
+        haloText(p, QPointF(5, 14), QStringLiteral("корона"), f, ink, QColor(0, 0, 0, 200), 1.6);
+        haloText(p, QPointF(5, 84), QStringLiteral("спікули"), f, ink, QColor(0, 0, 0, 200), 1.6);
+        haloText(p, QPointF(5, 120), QStringLiteral("хромосфера"), f, ink, QColor(0, 0, 0, 200), 1.6);
+        haloText(p, QPointF(5, 183), QStringLiteral("конвективна зона"), f, ink, QColor(0, 0, 0, 200), 1.6);
         auto pointer = [&](QPointF from, QPointF to) {
             p.setPen(QPen(QColor(0, 0, 0, 160), 1.5));
             p.drawLine(from, to);
             p.setPen(QPen(ink, 0.6));
             p.drawLine(from, to);
         };
-        outlinedText(p, QPointF(118, 14), QStringLiteral("фотосфера"), f, ink);
+        haloText(p, QPointF(118, 14), QStringLiteral("фотосфера"), f, ink, QColor(0, 0, 0, 200), 1.6);
         pointer(QPointF(150, 17), QPointF(160, photo - 1));
-        outlinedText(p, QPointF(72, 38), QStringLiteral("пляма"), f, ink);
+        haloText(p, QPointF(72, 38), QStringLiteral("пляма"), f, ink, QColor(0, 0, 0, 200), 1.6);
         pointer(QPointF(82, 41), QPointF(spot + 4, photo + 3));
-        outlinedText(p, QPointF(120, 62), QStringLiteral("факел"), f, ink);
+        haloText(p, QPointF(120, 62), QStringLiteral("факел"), f, ink, QColor(0, 0, 0, 200), 1.6);
         pointer(QPointF(134, 65), QPointF(facula, photo - 2));
         pointer(QPointF(38, 86), QPointF(46, chromo - 8));
     });

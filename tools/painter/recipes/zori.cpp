@@ -24,26 +24,6 @@ namespace {
 
 
 
-// Text centred on a point, or with its left (align < 0) or right (align > 0) edge there.
-void text(QPainter &p, QPointF at, const QString &s, const QFont &font, const QColor &colour, int align = 0)
-{
-    p.save();
-    p.setFont(font);
-    p.setPen(colour);
-    const double w = 300, h = 40;
-    QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-    Qt::Alignment a = Qt::AlignVCenter | Qt::AlignHCenter;
-    if (align < 0) {
-        box.moveLeft(at.x());
-        a = Qt::AlignVCenter | Qt::AlignLeft;
-    } else if (align > 0) {
-        box.moveRight(at.x());
-        a = Qt::AlignVCenter | Qt::AlignRight;
-    }
-    p.drawText(box, a, s);
-    p.restore();
-}
-
 // A small star: a bright core with a soft glow.
 void glowStar(QPainter &p, QPointF at, double r, const QColor &colour, double glow = 3.0)
 {
@@ -146,7 +126,7 @@ void paintParallax(QPainter &p, QSizeF v)
 
     // The near star.
     glowStar(p, star, 3.4, QColor(0xFF, 0xB0, 0x30), 2.6);
-    text(p, star + QPointF(-8, -2), QStringLiteral("зоря"), sans(9.5, true), kInk, 1);
+    text(p, star + QPointF(-8, -2), QStringLiteral("зоря"), sans(9.5, true), kInk, Qt::AlignRight);
 
     // The Sun and the Earth in its two places half a year apart.
     {

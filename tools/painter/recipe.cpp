@@ -1,5 +1,8 @@
 #include "recipe.h"
 
+#include "kit/diagram.h"
+#include "kit/view.h"
+
 #include <algorithm>
 
 namespace {
@@ -24,6 +27,12 @@ Recipe::Recipe(const char *screen, const char *file, JpegOptions jpeg, RenderFn 
     registry().push_back(this);
 }
 
+Recipe::Recipe(const char *screen, const char *file, JpegOptions jpeg, SvgSource svg)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), jpeg(jpeg), svg_(svg)
+{
+    registry().push_back(this);
+}
+
 QImage Recipe::render(const Shot &shot) const
 {
     const QSize size = shot.size;
@@ -33,8 +42,10 @@ QImage Recipe::render(const Shot &shot) const
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         paint_(p, shot);
-    } else if (render_) {
-        const QImage drawn = render_(shot);
+    } else if (render_ || svg_) {
+        const QImage drawn = render_ ? render_(shot)
+                                     : paintkit::svgInView(size, shot.view, paintkit::svgSource(screen, file),
+                                                           svg_->background);
         if (drawn.size() != size)
             return {};
         QPainter p(&image);

@@ -16,7 +16,7 @@
 // paint function either draws with a QPainter on an opaque canvas of
 // `shot.size` that starts black (antialiasing on), or is
 // `QImage render(const Shot &)` and returns the picture at exactly that size
-// (alpha is composited over black). JPEG options default to no chroma
+// (alpha is composited over black), or is an SvgSource. JPEG options default to no chroma
 // subsampling and no restart markers; see JpegOptions in jpegwriter.h.
 //
 // Paint deterministically: take randomness only from the kit's seeded Rng
@@ -29,12 +29,14 @@
 
 #include "jpegwriter.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // A picture as the page shows it: its size in pixels, and the view, the size
@@ -46,6 +48,13 @@ struct Shot {
     QSizeF view;
 };
 
+// A picture drawn from its SVG source, svg/<screen>-<ImageN>.svg, where the
+// words of a diagram are edited without touching C++. The background shows
+// where the shown rectangle is of other proportions than the drawing.
+struct SvgSource {
+    QColor background;
+};
+
 class Recipe {
 public:
     using PaintFn = void (*)(QPainter &, const Shot &);
@@ -53,6 +62,7 @@ public:
 
     Recipe(const char *screen, const char *file, JpegOptions jpeg, PaintFn paint);
     Recipe(const char *screen, const char *file, JpegOptions jpeg, RenderFn render);
+    Recipe(const char *screen, const char *file, JpegOptions jpeg, SvgSource svg);
     Recipe(const Recipe &) = delete;
     Recipe &operator=(const Recipe &) = delete;
 
@@ -69,6 +79,7 @@ public:
 private:
     PaintFn paint_ = nullptr;
     RenderFn render_ = nullptr;
+    std::optional<SvgSource> svg_;
 };
 
 // All registered recipes, ordered by screen and file name.

@@ -1,5 +1,7 @@
 #include "kit/view.h"
 
+#include "kit/diagram.h"
+
 #include <cmath>
 
 namespace paintkit {
@@ -44,6 +46,15 @@ QImage paintInView(QSize size, QSizeF view, const ViewOptions &options,
 QImage paintInView(QSize size, QSizeF view, const ViewOptions &options, const std::function<void(QPainter &)> &draw)
 {
     return paintInView(size, view, options, [&](QPainter &p, QImage &) { draw(p); });
+}
+
+QImage svgInView(QSize size, QSizeF view, const QString &resource, const QColor &background)
+{
+    bool drawn = false;
+    const QImage picture = paintInView(size, view, {.background = background}, [&](QPainter &p) {
+        drawn = drawSvg(p, QRectF(QPointF(0, 0), view), resource);
+    });
+    return drawn ? picture : QImage();
 }
 
 void enterView(QPainter &p, QSize pixels, QSizeF view)

@@ -37,6 +37,10 @@ QImage paintInView(QSize size, QSizeF view, const ViewOptions &options,
                    const std::function<void(QPainter &, QImage &)> &draw);
 QImage paintInView(QSize size, QSizeF view, const ViewOptions &options, const std::function<void(QPainter &)> &draw);
 
+// Draws an SVG source (see drawSvg) on the view, on `background`: null if the
+// source is missing or invalid.
+QImage svgInView(QSize size, QSizeF view, const QString &resource, const QColor &background);
+
 // Sets up `p`, painting straight onto a picture of `pixels`, to draw in
 // units of `view` (no supersampling).
 void enterView(QPainter &p, QSize pixels, QSizeF view);

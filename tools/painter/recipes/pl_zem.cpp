@@ -514,16 +514,6 @@ QImage paintMercuryDisc(const Shot &shot)
 
 // ---- Image2: the gases of Mercury's envelope --------------------------------------
 
-// Drawn from its SVG source, where the legend's words can be edited.
-QImage renderGasChart(const Shot &shot)
-{
-    bool drawn = false;
-    QImage chart = paintInView(shot.size, shot.view, {.background = QColor(0xE4, 0xE6, 0xEC)}, [&](QPainter &p) {
-        drawn = drawSvg(p, QRectF(QPointF(0, 0), shot.view), svgSource(QStringLiteral("pl_zem"), QStringLiteral("Image2.jpg")));
-    });
-    return drawn ? chart : QImage();
-}
-
 // ---- Image3: Mercury's cratered surface, close up -----------------------------------
 
 QImage paintMercurySurface(const Shot &shot)
@@ -1352,7 +1342,7 @@ QImage renderMoons(const Shot &shot)
 }  // namespace
 
 const Recipe mercuryDisc{"pl_zem", "Image1.jpg", {}, paintMercuryDisc};
-const Recipe gasChart{"pl_zem", "Image2.jpg", {}, renderGasChart};
+const Recipe gasChart{"pl_zem", "Image2.jpg", {}, SvgSource{QColor(0xE4, 0xE6, 0xEC)}};
 const Recipe mercurySurface{"pl_zem", "Image3.jpg", {}, paintMercurySurface};
 const Recipe mercuryProbe{"pl_zem", "Image4.jpg", {}, paintMercuryProbe};
 const Recipe scorchedSurface{"pl_zem", "Image5.jpg", {}, paintScorchedSurface};

@@ -1,7 +1,8 @@
 // Topic 4 (radiation of celestial bodies, telescopes, observatories): two
 // cutaway diagrams of telescopes, a refractor and a reflector on their mounts,
 // a mountain-top dome above the clouds, a radio dish, an observatory beside a
-// mast, and a space telescope above the Earth.
+// mast, and a space telescope above the Earth. The two cutaways come from
+// their SVG sources (svg/ast_spost-ImageN.svg), where their words are edited.
 //
 // The page stretches every picture onto a rectangle of another shape, so each
 // recipe draws in the shape it is shown in ("view" units), supersampled, and
@@ -42,33 +43,6 @@ void eachPixel(QImage &img, const std::function<QRgb(double x, double y, QRgb ol
     }
 }
 
-// Text in view units (the painter is scaled, so the font is set at kSuper times and drawn unscaled).
-void text(QPainter &p, QPointF at, const QString &s, double px, Qt::Alignment align = Qt::AlignCenter,
-          const QColor &colour = kInk, bool bold = false)
-{
-    p.save();
-    p.scale(1.0 / kSuper, 1.0 / kSuper);
-    p.setFont(sans(px * kSuper, bold));
-    p.setPen(colour);
-    const QPointF c = at * kSuper;
-    const double w = 400, h = 60;
-    QRectF box(c.x() - w / 2, c.y() - h / 2, w, h);
-    if (align & Qt::AlignLeft) box.moveLeft(c.x());
-    if (align & Qt::AlignRight) box.moveRight(c.x());
-    p.drawText(box, int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, s);
-    p.restore();
-}
-
-void leader(QPainter &p, QPointF from, QPointF to)
-{
-    p.save();
-    p.setPen(QPen(kInk, 0.5));
-    p.drawLine(from, to);
-    p.setBrush(kInk);
-    p.drawEllipse(to, 0.9, 0.9);
-    p.restore();
-}
-
 // A gradient across a band from `a` to `b` (for shading cylinders seen from the side).
 QLinearGradient across(QPointF a, QPointF b, const QColor &dark, const QColor &light, double highlight = 0.35)
 {
@@ -97,181 +71,7 @@ void tube(QPainter &p, QPointF a, QPointF b, double r, const QColor &dark, const
 
 // ---- Image1: cutaway of a refractor ----------------------------------------
 
-void paintRefractorDiagram(QPainter &p, QImage &canvas)
-{
-    const QSizeF v = viewOf(canvas);
-    p.fillRect(QRectF(QPointF(0, 0), v), kPaper);
-    const double top = 40, bottom = 70, mid = (top + bottom) / 2;
-    const double lensX = 20, mirrorX = 150, tubeEnd = 162;
-
-    // Stand: a pillar and a tripod.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x8A, 0x90, 0x9C));
-    p.drawRect(QRectF(86, bottom, 8, 30));
-    p.setPen(QPen(QColor(0x6A, 0x70, 0x7C), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(90, 98), QPointF(70, 122));
-    p.drawLine(QPointF(90, 98), QPointF(110, 122));
-    p.drawLine(QPointF(90, 98), QPointF(90, 124));
-
-    // Tube wall (cut open: the back wall shows inside).
-    p.setPen(QPen(kInk, 1.2));
-    p.setBrush(QColor(0xDD, 0xE4, 0xEE));
-    p.drawRect(QRectF(lensX - 2, top, tubeEnd - lensX + 2, bottom - top));
-    p.setBrush(QColor(0x50, 0x5A, 0x70));
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(lensX - 2, top - 3, tubeEnd - lensX + 2, 3));
-    p.drawRect(QRectF(lensX - 2, bottom, tubeEnd - lensX + 2, 3));
-    // Eyepiece tube rising from the top at the mirror.
-    p.setBrush(QColor(0xDD, 0xE4, 0xEE));
-    p.setPen(QPen(kInk, 1.2));
-    p.drawRect(QRectF(mirrorX - 6, 14, 12, top - 14));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xDD, 0xE4, 0xEE));
-    p.drawRect(QRectF(mirrorX - 5.4, top - 3.5, 10.8, 4.5));
-    p.setBrush(QColor(0x50, 0x5A, 0x70));
-    p.drawRect(QRectF(mirrorX - 9, top - 3, 3, 3));
-    p.drawRect(QRectF(mirrorX + 6, top - 3, 3, 3));
-    // Eyepiece lens at the top.
-    p.setPen(QPen(kInk, 0.8));
-    p.setBrush(QColor(0x9C, 0xD0, 0xF0));
-    p.drawEllipse(QPointF(mirrorX, 17), 6, 1.8);
-
-    // Light: three parallel rays through the objective, turned up by the mirror
-    // to a focus below the eyepiece.
-    const QPointF focusUnfolded(178, mid);
-    const QPointF focus(mirrorX - (focusUnfolded.y() - mid), mid - (focusUnfolded.x() - mirrorX));
-    p.setPen(QPen(kRay, 1.1));
-    for (double y : {top + 4, mid, bottom - 4}) {
-        const QPointF atLens(lensX, y);
-        p.drawLine(QPointF(0, y), atLens);
-        arrowHead(p, QPointF(9, y), QPointF(1, 0), 4, kRay, 0.42);
-        // Mirror line: (x - mirrorX) = -(y - mid).
-        const QPointF d = focusUnfolded - atLens;
-        const double t = (mirrorX + mid - atLens.x() - atLens.y()) / (d.x() + d.y());
-        const QPointF hit = atLens + d * t;
-        p.drawLine(atLens, hit);
-        const QPointF out = focus - hit;
-        p.drawLine(hit, hit + out * 1.55);
-    }
-    // Flat mirror at 45 degrees.
-    p.setPen(QPen(QColor(0x30, 0x40, 0x60), 2.4, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(mirrorX - 8, mid + 8), QPointF(mirrorX + 8, mid - 8));
-    p.setPen(QPen(QColor(0xC8, 0xE4, 0xF8), 0.9));
-    p.drawLine(QPointF(mirrorX - 7.5, mid + 7), QPointF(mirrorX + 7, mid - 7.5));
-    // Objective: a biconvex lens across the tube.
-    QPainterPath lens;
-    lens.moveTo(lensX, top - 1);
-    lens.quadTo(lensX + 7, mid, lensX, bottom + 1);
-    lens.quadTo(lensX - 7, mid, lensX, top - 1);
-    p.setPen(QPen(kInk, 0.8));
-    p.setBrush(QColor(0x9C, 0xD0, 0xF0, 220));
-    p.drawPath(lens);
-    // The eye.
-    p.setPen(QPen(kInk, 0.9));
-    p.setBrush(Qt::white);
-    QPainterPath eye;
-    eye.moveTo(mirrorX - 8, 6);
-    eye.quadTo(mirrorX, -1, mirrorX + 8, 6);
-    eye.quadTo(mirrorX, 13, mirrorX - 8, 6);
-    p.drawPath(eye);
-    p.setBrush(QColor(0x3A, 0x6E, 0xA8));
-    p.drawEllipse(QPointF(mirrorX, 6), 2.6, 2.6);
-
-    text(p, QPointF(24, 84), QStringLiteral("об'єктив"), 9.5);
-    leader(p, QPointF(22, 79), QPointF(lensX + 1, bottom - 3));
-    text(p, QPointF(150, 84), QStringLiteral("дзеркало"), 9.5);
-    leader(p, QPointF(150, 79), QPointF(mirrorX + 3, mid - 3));
-    text(p, QPointF(mirrorX - 10, 24), QStringLiteral("окуляр"), 9.5, Qt::AlignRight);
-    text(p, QPointF(4, top - 12), QStringLiteral("світло"), 9, Qt::AlignLeft, kRay);
-}
-
-QImage renderRefractorDiagram(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintRefractorDiagram); }
-
 // ---- Image3: cutaway of a Newtonian reflector -------------------------------
-
-void paintReflectorDiagram(QPainter &p, QImage &canvas)
-{
-    const QSizeF v = viewOf(canvas);
-    p.fillRect(QRectF(QPointF(0, 0), v), kPaper);
-    const double top = 44, bottom = 84, mid = (top + bottom) / 2;
-    const double open = 26, back = 166, mirrorX = 60;
-
-    // Tube, cut open.
-    p.setPen(QPen(kInk, 1.2));
-    p.setBrush(QColor(0xDD, 0xE4, 0xEE));
-    p.drawRect(QRectF(open, top, back - open, bottom - top));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x50, 0x5A, 0x70));
-    p.drawRect(QRectF(open, top - 3, back - open, 3));
-    p.drawRect(QRectF(open, bottom, back - open, 3));
-    p.drawRect(QRectF(back, top - 3, 3, bottom - top + 6));
-    // Eyepiece holder on the side (top) of the tube.
-    p.setPen(QPen(kInk, 1.2));
-    p.setBrush(QColor(0xDD, 0xE4, 0xEE));
-    p.drawRect(QRectF(mirrorX - 6, 20, 12, top - 20));
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(mirrorX - 5.4, top - 3.5, 10.8, 4.5));
-    p.setPen(QPen(kInk, 0.8));
-    p.setBrush(QColor(0x9C, 0xD0, 0xF0));
-    p.drawEllipse(QPointF(mirrorX, 23), 6, 1.8);
-
-    // Main mirror: concave, at the back.
-    const double sag = 5;
-    auto mirrorAt = [&](double y) {
-        const double u = (y - mid) / (bottom - top) * 2;
-        return back - 3 - sag * (1 - u * u);
-    };
-    // Rays: parallel in, back to the flat mirror, up to the focus.
-    const QPointF focusUnfolded(30, mid);
-    const QPointF focus(mirrorX, mid - (mirrorX - focusUnfolded.x()));
-    p.setPen(QPen(kRay, 1.1));
-    for (double y : {top + 4, top + 8.5, bottom - 8.5, bottom - 4}) {
-        const QPointF hit(mirrorAt(y), y);
-        p.drawLine(QPointF(0, y), hit);
-        arrowHead(p, QPointF(14, y), QPointF(1, 0), 4, kRay, 0.42);
-        // Flat mirror line: x - mirrorX = y - mid.
-        const QPointF d = focusUnfolded - hit;
-        const double t = (mirrorX - mid - hit.x() + hit.y()) / (d.x() - d.y());
-        const QPointF turn = hit + d * t;
-        p.drawLine(hit, turn);
-        p.drawLine(turn, turn + (focus - turn) * 1.45);
-    }
-    QPainterPath main;
-    main.moveTo(back - 3, top + 1);
-    main.quadTo(back - 3 - 2 * sag, mid, back - 3, bottom - 1);
-    main.lineTo(back + 1, bottom - 1);
-    main.lineTo(back + 1, top + 1);
-    main.closeSubpath();
-    p.setPen(QPen(kInk, 0.8));
-    p.setBrush(QColor(0x70, 0x88, 0xA8));
-    p.drawPath(main);
-    // Flat mirror at 45 degrees on its holder.
-    p.setPen(QPen(QColor(0x30, 0x40, 0x60), 2.4, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(mirrorX - 6.5, mid - 6.5), QPointF(mirrorX + 6.5, mid + 6.5));
-    p.setPen(QPen(QColor(0x50, 0x5A, 0x70), 0.8));
-    p.drawLine(QPointF(mirrorX + 4, mid + 4), QPointF(mirrorX + 4, bottom));
-    // The eye.
-    p.setPen(QPen(kInk, 0.9));
-    p.setBrush(Qt::white);
-    QPainterPath eye;
-    eye.moveTo(mirrorX - 8, 11);
-    eye.quadTo(mirrorX, 4, mirrorX + 8, 11);
-    eye.quadTo(mirrorX, 18, mirrorX - 8, 11);
-    p.drawPath(eye);
-    p.setBrush(QColor(0x3A, 0x6E, 0xA8));
-    p.drawEllipse(QPointF(mirrorX, 11), 2.6, 2.6);
-
-    text(p, QPointF(mirrorX + 10, 29), QStringLiteral("окуляр"), 9.5, Qt::AlignLeft);
-    text(p, QPointF(136, 103), QStringLiteral("головне"), 9.5);
-    text(p, QPointF(136, 114), QStringLiteral("дзеркало"), 9.5);
-    leader(p, QPointF(144, 97), QPointF(back - 6, bottom - 6));
-    text(p, QPointF(56, 103), QStringLiteral("плоске"), 9.5);
-    text(p, QPointF(56, 114), QStringLiteral("дзеркало"), 9.5);
-    leader(p, QPointF(58, 97), QPointF(mirrorX - 2, mid - 2));
-    text(p, QPointF(3, top - 12), QStringLiteral("світло"), 9, Qt::AlignLeft, kRay);
-}
-
-QImage renderReflectorDiagram(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintReflectorDiagram); }
 
 // ---- Photographs: shared pieces --------------------------------------------
 
@@ -855,9 +655,9 @@ void paintSpaceTelescope(QPainter &p, QImage &img)
 
 QImage renderSpaceTelescope(const Shot &shot) { return paintInView(shot.size, shot.view, {.supersample = kSuper, .halveInSteps = true}, paintSpaceTelescope); }
 
-const Recipe refractorDiagram{"ast_spost", "Image1.jpg", {}, renderRefractorDiagram};
+const Recipe refractorDiagram{"ast_spost", "Image1.jpg", {}, SvgSource{kPaper}};
 const Recipe refractorPhoto{"ast_spost", "Image2.jpg", {}, renderRefractorPhoto};
-const Recipe reflectorDiagram{"ast_spost", "Image3.jpg", {}, renderReflectorDiagram};
+const Recipe reflectorDiagram{"ast_spost", "Image3.jpg", {}, SvgSource{kPaper}};
 const Recipe reflectorPhoto{"ast_spost", "Image4.jpg", {}, renderReflectorPhoto};
 const Recipe domeAboveClouds{"ast_spost", "Image5.jpg", {}, renderDomeAboveClouds};
 const Recipe radioDish{"ast_spost", "Image6.jpg", {}, renderRadioDish};

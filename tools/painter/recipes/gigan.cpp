@@ -1,6 +1,7 @@
 // Topic 8 (the giant planets, Pluto and Charon): the planets and their moons
 // against space, close views of the great storms, cut-away interiors,
-// composition charts and orbit diagrams.
+// composition charts and orbit diagrams. The two composition pies come from
+// their SVG sources (svg/gigan-ImageN.svg), where their words are edited.
 //
 // The pages stretch each picture onto a rectangle of another shape, so every
 // recipe paints at the size it is shown at ("view" pixels, twice over for
@@ -129,75 +130,6 @@ void cutaway(QPainter &p, QPointF c, double r, const SphereStyle &style, const S
 
 // ---- Charts and diagrams ----------------------------------------------------------
 
-struct Slice {
-    double share;
-    QColor colour;
-    QString name;
-};
-
-// A tilted pie with a visible rim; slices start at the back and run clockwise.
-void pie3d(QPainter &p, QPointF c, double rx, double ry, double depth, const std::vector<Slice> &slices, double start)
-{
-    auto at = [&](double deg, double dy = 0) {
-        return QPointF(c.x() + rx * std::cos(deg * kDeg), c.y() - ry * std::sin(deg * kDeg) + dy);
-    };
-    // The rim: draw the part of each slice that faces the viewer (180..360 degrees).
-    double a = start;
-    for (const Slice &s : slices) {
-        const double b = a - s.share * 360.0;
-        for (double lo = std::max(b, -720.0); lo < a; lo += 1.0) {
-            const double hi = std::min(a, lo + 1.0);
-            const double mid = std::fmod(std::fmod((lo + hi) / 2, 360.0) + 360.0, 360.0);
-            if (mid < 180) continue;
-            QPolygonF q;
-            q << at(lo) << at(hi) << at(hi, depth) << at(lo, depth);
-            const double lightK = 0.55 + 0.35 * std::cos((mid - 250) * kDeg);
-            QColor col = s.colour;
-            col = QColor::fromRgbF(col.redF() * lightK, col.greenF() * lightK, col.blueF() * lightK);
-            p.setPen(QPen(col, 0.6));
-            p.setBrush(col);
-            p.drawPolygon(q);
-        }
-        a = b;
-    }
-    // The top.
-    a = start;
-    for (const Slice &s : slices) {
-        const double b = a - s.share * 360.0;
-        QPainterPath path;
-        path.moveTo(c);
-        path.arcTo(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), a, b - a);
-        path.closeSubpath();
-        QLinearGradient g(c - QPointF(0, ry), c + QPointF(0, ry));
-        g.setColorAt(0, s.colour.lighter(112));
-        g.setColorAt(1, s.colour);
-        p.setPen(QPen(QColor(60, 40, 40), 0.7));
-        p.setBrush(g);
-        p.drawPath(path);
-        a = b;
-    }
-}
-
-// Each slice's name outside the pie, with a leader line from the slice.
-void pieLabels(QPainter &p, QPointF c, double rx, double ry, double depth, const std::vector<Slice> &slices,
-               double start)
-{
-    double a = start;
-    for (const Slice &s : slices) {
-        const double mid = (a - s.share * 180.0) * kDeg;
-        const double cx = std::cos(mid), sy = std::sin(mid);
-        const QPointF edge(c.x() + rx * 0.72 * cx, c.y() - ry * 0.72 * sy + (sy < 0 ? depth * 0.3 : 0));
-        const QPointF out(c.x() + rx * 1.12 * cx, c.y() - ry * 1.32 * sy + (sy < 0 ? depth : 0));
-        p.setPen(QPen(kInk, 0.7));
-        p.drawLine(edge, out);
-        const QPointF end = out + QPointF(cx >= 0 ? 6 : -6, 0);
-        p.drawLine(out, end);
-        text(p, end + QPointF(cx >= 0 ? 2 : -2, 0), s.name, sans(11, true), kInk,
-             cx >= 0 ? Qt::AlignLeft : Qt::AlignRight);
-        a -= s.share * 360.0;
-    }
-}
-
 // A moon's orbit as an ellipse with the moon on it and its name beside.
 struct Orbit {
     double a;       // semi-major axis, view pixels
@@ -266,19 +198,6 @@ QImage paintJupiter(const Shot &shot)
         s.limbDarkening = 0.3;
         s.tilt = 0.05;
         drawSphere(p, QPointF(v.width() / 2, v.height() / 2), 0.4 * v.height(), s, jupiterSurface(-0.2, -0.38));
-    });
-}
-
-// Image2: the make-up of Jupiter's mass, a pie of two shares.
-QImage paintJupiterPie(const Shot &shot)
-{
-    const auto &[size, view] = shot;
-    return paintInView(size, view, kOnPaper, [v = view](QPainter &p) {
-        const std::vector<Slice> s{{0.76, QColor(0xD2, 0x2A, 0x22), QStringLiteral("водень")},
-                                   {0.24, QColor(0xF4, 0xF2, 0xEE), QStringLiteral("гелій")}};
-        const QPointF c(v.width() * 0.42, v.height() * 0.46);
-        pie3d(p, c, 58, 30, 12, s, 35);
-        pieLabels(p, c, 58, 30, 12, s, 35);
     });
 }
 
@@ -447,20 +366,6 @@ QImage paintUranus(const Shot &shot)
         s.atmosphereStrength = 0.25;
         drawSphere(p, c, r, s, uranusSurface());
         drawRings(p, c, r * 1.6, r * 2.0, tilt, open, true, ring, 160);
-    });
-}
-
-// Image11: the make-up of Uranus's mass, a pie of three shares.
-QImage paintUranusPie(const Shot &shot)
-{
-    const auto &[size, view] = shot;
-    return paintInView(size, view, kOnPaper, [v = view](QPainter &p) {
-        const std::vector<Slice> s{{0.64, QColor(0xD2, 0x2A, 0x22), QStringLiteral("лід")},
-                                   {0.27, QColor(0xF4, 0xF2, 0xEE), QStringLiteral("породи")},
-                                   {0.09, QColor(0x40, 0xD8, 0xE8), QStringLiteral("газ")}};
-        const QPointF c(v.width() * 0.5, v.height() * 0.46);
-        pie3d(p, c, 64, 33, 14, s, 60);
-        pieLabels(p, c, 64, 33, 14, s, 60);
     });
 }
 
@@ -699,7 +604,7 @@ QImage paintPlutoCharonInside(const Shot &shot)
 // ---- Registration -----------------------------------------------------------------
 
 const Recipe jupiter{"gigan", "Image1.jpg", {}, paintJupiter};
-const Recipe jupiterPie{"gigan", "Image2.jpg", {}, paintJupiterPie};
+const Recipe jupiterPie{"gigan", "Image2.jpg", {}, SvgSource{kPaper}};
 const Recipe jupiterInside{"gigan", "Image3.jpg", {}, paintJupiterInside};
 const Recipe redSpot{"gigan", "Image4.jpg", {}, paintRedSpot};
 const Recipe planetsAndSun{"gigan", "Image5.jpg", {}, paintPlanetsAndSun};
@@ -708,7 +613,7 @@ const Recipe jupiterMoons{"gigan", "Image7.jpg", {}, paintJupiterMoons};
 const Recipe titanBacklit{"gigan", "Image8.jpg", {}, paintTitanBacklit};
 const Recipe uranus{"gigan", "Image9.jpg", {}, paintUranus};
 const Recipe uranusInside{"gigan", "Image10.jpg", {}, paintUranusInside};
-const Recipe uranusPie{"gigan", "Image11.jpg", {}, paintUranusPie};
+const Recipe uranusPie{"gigan", "Image11.jpg", {}, SvgSource{kPaper}};
 const Recipe uranusOrbits{"gigan", "Image12.jpg", {}, paintUranusOrbits};
 const Recipe neptune{"gigan", "Image13.jpg", {}, paintNeptune};
 const Recipe neptuneInside{"gigan", "Image14.jpg", {}, paintNeptuneInside};

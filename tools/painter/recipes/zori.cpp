@@ -1,7 +1,8 @@
 // Topic 11 (distances to the stars, ordinary stars, double stars): the
 // annual parallax, a crowded star field, two Hertzsprung-Russell diagrams,
 // sections through two main-sequence stars and a close pair of stars with a
-// stream of gas.
+// stream of gas. The parallax, the shaded HR diagram and the sections come
+// from their SVG sources (svg/zori-ImageN.svg), where their words are edited.
 //
 // The page stretches each picture onto a rectangle of another shape, so every
 // picture is drawn on a "view" of the shape it is shown in (in page pixels)
@@ -38,125 +39,6 @@ void glowStar(QPainter &p, QPointF at, double r, const QColor &colour, double gl
 }
 
 // ---- Image1: the annual parallax --------------------------------------------
-
-void paintParallax(QPainter &p, QSizeF v)
-{
-    const double W = v.width(), H = v.height();
-    p.fillRect(QRectF(0, 0, W, H), kPaper);
-
-    // The far stars of a constellation, on a strip of night sky.
-    const double skyH = 44;
-    {
-        QLinearGradient sky(0, 0, 0, skyH);
-        sky.setColorAt(0, QColor(0x0A, 0x10, 0x2C));
-        sky.setColorAt(1, QColor(0x1C, 0x2A, 0x58));
-        p.fillRect(QRectF(0, 0, W, skyH), sky);
-        Rng rng(1101);
-        for (int i = 0; i < 70; ++i) {
-            const QPointF at(rng.uniform(2, W - 2), rng.uniform(2, skyH - 2));
-            p.setPen(Qt::NoPen);
-            p.setBrush(withAlpha(QColor(0xDD, 0xE4, 0xFF), rng.uniform(0.35, 0.85)));
-            p.drawEllipse(at, 0.5, 0.5);
-        }
-        // The constellation's figure.
-        const QPointF fig[] = {{18, 12}, {42, 30}, {84, 14}, {112, 36}, {150, 12}, {176, 28}};
-        p.setPen(QPen(QColor(0x8C, 0xA0, 0xD8, 140), 0.6));
-        for (int i = 0; i + 1 < int(std::size(fig)); ++i) p.drawLine(fig[i], fig[i + 1]);
-        for (const QPointF &at : fig) glowStar(p, at, 1.5, QColor(0xF2, 0xF4, 0xFF), 2.4);
-    }
-
-    const QPointF sun(W / 2, 138), star(W / 2, 66);
-    const double orbitRx = 64, orbitRy = 18;
-    const QPointF e1(sun.x() - orbitRx, sun.y()), e2(sun.x() + orbitRx, sun.y());
-
-    // The near star's two apparent places among the far ones.
-    const double yShift = 26;
-    auto onSky = [&](QPointF from) {
-        const QPointF d = star - from;
-        const double t = (yShift - from.y()) / d.y();
-        return from + d * t;
-    };
-    const QPointF seenFrom1 = onSky(e1), seenFrom2 = onSky(e2);
-
-    // The Earth's orbit and the Sun.
-    p.setBrush(QColor(0xE6, 0xEE, 0xFA));
-    p.setPen(QPen(QColor(0x1F, 0x4F, 0xB8), 1.1));
-    p.drawEllipse(sun, orbitRx, orbitRy);
-    arrowHead(p, QPointF(sun.x() + 6, sun.y() + orbitRy), QPointF(1, 0), 6, QColor(0x1F, 0x4F, 0xB8));
-    arrowHead(p, QPointF(sun.x() - 6, sun.y() - orbitRy), QPointF(-1, 0), 6, QColor(0x1F, 0x4F, 0xB8));
-
-    // Lines of sight from both places of the Earth through the star.
-    QPen sight(QColor(0xC0, 0x1E, 0x1E), 0.9);
-    p.setPen(sight);
-    p.drawLine(e1, seenFrom1);
-    p.drawLine(e2, seenFrom2);
-    // The radius of the orbit and the line to the Sun.
-    p.setPen(QPen(kInk, 0.8, Qt::DashLine));
-    p.drawLine(star, sun);
-    p.setPen(QPen(kInk, 1.0));
-    p.drawLine(sun, e2);
-
-    // The parallax angle at the star, between the Sun and the Earth.
-    {
-        const QPointF toSun = sun - star, toEarth = e2 - star;
-        const double a0 = std::atan2(-toSun.y(), toSun.x()) * 180 / kPi;
-        const double a1 = std::atan2(-toEarth.y(), toEarth.x()) * 180 / kPi;
-        const double r = 20;
-        QPainterPath arc;
-        arc.arcMoveTo(QRectF(star.x() - r, star.y() - r, 2 * r, 2 * r), a0);
-        arc.arcTo(QRectF(star.x() - r, star.y() - r, 2 * r, 2 * r), a0, a1 - a0);
-        p.setPen(QPen(kInk, 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arc);
-        text(p, star + QPointF(7, 25), QStringLiteral("p"), serifItalic(13), kInk);
-    }
-
-    // The shift of the star among the far ones.
-    p.setPen(QPen(QColor(0xFF, 0xD8, 0x60), 0.8, Qt::DashLine));
-    p.drawLine(seenFrom2 + QPointF(4, 0), seenFrom1 - QPointF(4, 0));
-    arrowHead(p, seenFrom1 - QPointF(3, 0), QPointF(1, 0), 4.5, QColor(0xFF, 0xD8, 0x60));
-    for (const QPointF &at : {seenFrom1, seenFrom2}) {
-        p.setPen(QPen(QColor(0xFF, 0xD8, 0x60), 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(at, 3.2, 3.2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xE6, 0x90));
-        p.drawEllipse(at, 1.5, 1.5);
-    }
-
-    // The near star.
-    glowStar(p, star, 3.4, QColor(0xFF, 0xB0, 0x30), 2.6);
-    text(p, star + QPointF(-8, -2), QStringLiteral("зоря"), sans(9.5, true), kInk, Qt::AlignRight);
-
-    // The Sun and the Earth in its two places half a year apart.
-    {
-        QRadialGradient g(sun, 7);
-        g.setColorAt(0, QColor(0xFF, 0xF4, 0xB0));
-        g.setColorAt(0.6, QColor(0xFF, 0xC8, 0x30));
-        g.setColorAt(1, QColor(0xF0, 0x8C, 0x10));
-        p.setPen(QPen(QColor(0xC0, 0x70, 0x10), 0.6));
-        p.setBrush(g);
-        p.drawEllipse(sun, 6, 6);
-    }
-    text(p, sun + QPointF(0, 11.5), QStringLiteral("Сонце"), sans(9), kInk);
-    for (const QPointF &e : {e1, e2}) {
-        QRadialGradient g(e + QPointF(-1, -1), 4.5);
-        g.setColorAt(0, QColor(0x9C, 0xD0, 0xFF));
-        g.setColorAt(1, QColor(0x1F, 0x5C, 0xC8));
-        p.setPen(QPen(QColor(0x10, 0x30, 0x70), 0.6));
-        p.setBrush(g);
-        p.drawEllipse(e, 4, 4);
-    }
-    text(p, e1 + QPointF(0, 12), QStringLiteral("Земля"), sans(9), kInk);
-    text(p, e2 + QPointF(0, 12), QStringLiteral("Земля"), sans(9), kInk);
-    text(p, QPointF((sun.x() + e2.x()) / 2 + 2, sun.y() - 5.5), QStringLiteral("1 а. о."), sans(8), kInk);
-}
-
-QImage renderParallax(const Shot &shot)
-{
-    const auto &[size, view] = shot;
-    return paintInView(size, view, {}, [&](QPainter &p) { paintParallax(p, view); });
-}
 
 // ---- Image2: a crowded star field -------------------------------------------
 
@@ -241,56 +123,6 @@ std::vector<HrStar> hrStars(std::uint64_t seed)
     return s;
 }
 
-// Image3: stars by temperature and luminosity over a ground shaded from green
-// through yellow to red, with the sequences named.
-void paintHrShaded(QPainter &p, QSizeF v)
-{
-    const double W = v.width(), H = v.height();
-    p.fillRect(QRectF(0, 0, W, H), kPaper);
-    const QRectF plot(24, 6, W - 30, H - 26);
-    QLinearGradient ground(plot.topLeft(), plot.topRight());
-    ground.setColorAt(0.0, QColor(0x6C, 0xC4, 0x6A));
-    ground.setColorAt(0.5, QColor(0xF2, 0xE2, 0x62));
-    ground.setColorAt(1.0, QColor(0xE8, 0x6A, 0x4C));
-    p.fillRect(plot, ground);
-
-    for (const HrStar &s : hrStars(1301)) {
-        const QPointF at(plot.left() + s.x * plot.width(), plot.top() + s.y * plot.height());
-        if (!plot.adjusted(2, 2, -2, -2).contains(at)) continue;
-        p.setPen(QPen(QColor(0x20, 0x20, 0x30), 0.35));
-        p.setBrush(QColor(0x18, 0x1C, 0x3C));
-        p.drawEllipse(at, 0.75 * s.size, 0.75 * s.size);
-    }
-
-    // Axes with their arrows.
-    p.setPen(QPen(kInk, 1.0));
-    p.drawLine(plot.bottomLeft(), plot.topLeft());
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    arrowHead(p, plot.topLeft() - QPointF(0, 1), QPointF(0, -1), 5, kInk);
-    arrowHead(p, plot.bottomLeft() + QPointF(-1, 0), QPointF(-1, 0), 5, kInk);
-    p.save();
-    p.translate(plot.left() - 9, plot.center().y());
-    p.rotate(-90);
-    text(p, QPointF(0, 0), QStringLiteral("світність"), sans(9), kInk);
-    p.restore();
-    text(p, QPointF(plot.center().x(), plot.bottom() + 10), QStringLiteral("температура"), sans(9), kInk);
-
-    const QFont f = sans(8.5, true, true);
-    const QColor c(0x10, 0x18, 0x40);
-    text(p, QPointF(plot.center().x(), plot.top() + 17), QStringLiteral("надгіганти"), f, c);
-    text(p, QPointF(plot.left() + 0.80 * plot.width(), plot.top() + 0.57 * plot.height()), QStringLiteral("гіганти"), f, c);
-    text(p, QPointF(plot.left() + 0.30 * plot.width(), plot.top() + 0.60 * plot.height()), QStringLiteral("головна"), f, c);
-    text(p, QPointF(plot.left() + 0.30 * plot.width(), plot.top() + 0.60 * plot.height() + 10),
-         QStringLiteral("послідовність"), f, c);
-    text(p, QPointF(plot.left() + 0.30 * plot.width(), plot.top() + 0.93 * plot.height()), QStringLiteral("білі карлики"), f, c);
-}
-
-QImage renderHrShaded(const Shot &shot)
-{
-    const auto &[size, view] = shot;
-    return paintInView(size, view, {}, [&](QPainter &p) { paintHrShaded(p, view); });
-}
-
 // Image4: the diagram on a dark ground, every star in its own colour, the
 // spectral classes along the foot.
 void paintHrDark(QPainter &p, QSizeF v)
@@ -364,113 +196,6 @@ QImage renderHrDark(const Shot &shot)
 }
 
 // ---- Image5: inside two main-sequence stars ---------------------------------
-
-// A zigzag arrow outwards: energy carried by radiation.
-void radiationArrow(QPainter &p, QPointF from, QPointF to, const QColor &c)
-{
-    const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len, n(-u.y(), u.x());
-    QPainterPath path(from);
-    const int steps = 7;
-    for (int i = 1; i <= steps; ++i) {
-        const double t = len * i / steps;
-        const double off = (i == steps) ? 0 : ((i % 2) ? 1.6 : -1.6);
-        path.lineTo(from + u * t + n * off);
-    }
-    p.setPen(QPen(c, 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    arrowHead(p, to + u * 1.5, u, 3.2, c);
-}
-
-// A loop of rising and sinking gas: convection, centred at `at`.
-void convectionLoop(QPainter &p, QPointF at, double rx, double ry, double angle, const QColor &c)
-{
-    p.save();
-    p.translate(at);
-    p.rotate(angle);
-    QPainterPath loop;
-    loop.arcMoveTo(QRectF(-rx, -ry, 2 * rx, 2 * ry), 20);
-    loop.arcTo(QRectF(-rx, -ry, 2 * rx, 2 * ry), 20, 300);
-    p.setPen(QPen(c, 0.9));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(loop);
-    const QPointF end = loop.currentPosition();
-    const double a = (20 + 300) * kPi / 180;
-    arrowHead(p, end, QPointF(-std::sin(a) * rx, -std::cos(a) * ry), 3.0, c);
-    p.restore();
-}
-
-void paintStarSections(QPainter &p, QSizeF v)
-{
-    const double W = v.width(), H = v.height();
-    p.fillRect(QRectF(0, 0, W, H), kPaper);
-    const double R = 60;
-    const QPointF light(W * 0.25, 66), heavy(W * 0.75, 66);
-    const QColor convective(0xD8, 0x52, 0x24), radiative(0xF6, 0xB0, 0x3C), core(0xFF, 0xF2, 0xB8);
-
-    auto disc = [&](QPointF c, double r, const QColor &inner, const QColor &outer) {
-        QRadialGradient g(c, r);
-        g.setColorAt(0, inner);
-        g.setColorAt(1, outer);
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(c, r, r);
-    };
-    auto ring = [&](QPointF c, double r) {
-        p.setPen(QPen(QColor(0x60, 0x28, 0x10, 160), 0.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, r, r);
-    };
-
-    // A star like the Sun: radiative core, zone of radiative equilibrium,
-    // convective envelope.
-    disc(light, R, QColor(0xF0, 0x78, 0x30), convective);
-    disc(light, 0.70 * R, QColor(0xFF, 0xD0, 0x60), radiative);
-    disc(light, 0.25 * R, QColor(0xFF, 0xFF, 0xF0), core);
-    ring(light, 0.70 * R);
-    ring(light, 0.25 * R);
-    for (int i = 0; i < 10; ++i) {
-        const double a = 2 * kPi * (i + 0.5) / 10;
-        const QPointF u(std::cos(a), std::sin(a));
-        convectionLoop(p, light + u * (0.85 * R), 0.11 * R, 0.065 * R, a * 180 / kPi + 90, QColor(0xFF, 0xE8, 0xC8));
-    }
-    for (int i = 0; i < 8; ++i) {
-        const double a = 2 * kPi * i / 8 + 0.2;
-        const QPointF u(std::cos(a), std::sin(a));
-        radiationArrow(p, light + u * (0.30 * R), light + u * (0.62 * R), QColor(0x9A, 0x40, 0x08));
-    }
-
-    // A heavier star: convective core, zone of radiative equilibrium around it.
-    disc(heavy, R, QColor(0xFF, 0xE8, 0xA0), radiative);
-    disc(heavy, 0.32 * R, QColor(0xFF, 0xFF, 0xF4), QColor(0xFF, 0xE4, 0x90));
-    ring(heavy, 0.32 * R);
-    for (int i = 0; i < 4; ++i) {
-        const double a = 2 * kPi * (i + 0.5) / 4;
-        const QPointF u(std::cos(a), std::sin(a));
-        convectionLoop(p, heavy + u * (0.16 * R), 0.10 * R, 0.06 * R, a * 180 / kPi + 90, QColor(0xC0, 0x48, 0x10));
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double a = 2 * kPi * i / 10 + 0.15;
-        const QPointF u(std::cos(a), std::sin(a));
-        radiationArrow(p, heavy + u * (0.40 * R), heavy + u * (0.90 * R), QColor(0x9A, 0x40, 0x08));
-    }
-    p.setPen(QPen(QColor(0x80, 0x30, 0x08), 0.9));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(light, R, R);
-    p.drawEllipse(heavy, R, R);
-
-    const QFont f = sans(10, true);
-    text(p, QPointF(light.x(), H - 14), QStringLiteral("маса до 1,2 маси Сонця"), f, kInk);
-    text(p, QPointF(heavy.x(), H - 14), QStringLiteral("маса понад 1,2 маси Сонця"), f, kInk);
-}
-
-QImage renderStarSections(const Shot &shot)
-{
-    const auto &[size, view] = shot;
-    return paintInView(size, view, {}, [&](QPainter &p) { paintStarSections(p, view); });
-}
 
 // ---- Image6: a close pair: gas from a giant onto a compact companion -------
 
@@ -565,11 +290,11 @@ QImage renderClosePair(const Shot &shot)
     return paintInView(size, view, {}, [&](QPainter &p) { paintClosePair(p, view); });
 }
 
-const Recipe parallax{"zori", "Image1.jpg", {.subsample2x2 = true}, renderParallax};
+const Recipe parallax{"zori", "Image1.jpg", {.subsample2x2 = true}, SvgSource{kPaper}};
 const Recipe starField{"zori", "Image2.jpg", {}, renderStarField};
-const Recipe hrShaded{"zori", "Image3.jpg", {}, renderHrShaded};
+const Recipe hrShaded{"zori", "Image3.jpg", {}, SvgSource{kPaper}};
 const Recipe hrDark{"zori", "Image4.jpg", {}, renderHrDark};
-const Recipe sections{"zori", "Image5.jpg", {}, renderStarSections};
+const Recipe sections{"zori", "Image5.jpg", {}, SvgSource{kPaper}};
 const Recipe closePair{"zori", "Image6.jpg", {}, renderClosePair};
 
 }  // namespace

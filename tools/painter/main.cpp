@@ -9,8 +9,8 @@
 //   painter --fixtures DIR                         the JPEG test fixtures
 //   painter --list                                 every picture's id and size
 //
-// Pictures are painted in parallel (--jobs N threads, default: one per core);
-// the output does not depend on N.
+// Every picture is painted in a worker process of its own, --jobs N at a time
+// (default: one per core), so that its bytes depend on nothing else.
 // Needs no display: it runs on the offscreen platform unless told otherwise.
 
 #include "icon.h"
@@ -29,12 +29,13 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
-#include <atomic>
 #include <cstdio>
 #include <map>
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -230,21 +231,60 @@ QImage fixturePicture(QSize size)
     return image;
 }
 
-// Renders the recipes on `jobs` threads; the result keeps the recipes' order.
-std::vector<QImage> renderAll(const std::vector<Picture> &pictures, int jobs)
+// Renders the pictures whose index is `part` modulo `parts` and writes them,
+// losslessly, as <dir>/<index>.png: the work of a worker process.
+bool renderPart(const std::vector<Picture> &pictures, int part, int parts, const QString &dir)
+{
+    bool ok = true;
+    for (std::size_t i = std::size_t(part); i < pictures.size(); i += std::size_t(parts)) {
+        const QImage image = pictures[i].recipe->render(pictures[i].shot);
+        if (!image.isNull())
+            ok = image.save(QDir(dir).filePath(QStringLiteral("%1.png").arg(i)), "PNG") && ok;
+    }
+    return ok;
+}
+
+// Renders the pictures, each in a worker process of its own given the same
+// arguments, `jobs` at a time; the result keeps the pictures' order (a null
+// image where a recipe failed). A fresh process for every picture makes its
+// pixels independent of what was painted before it: Qt's caches (glyphs,
+// gradients) are shared by everything a process paints, and what they hold
+// can change a picture in its last bits.
+std::vector<QImage> renderAll(const std::vector<Picture> &pictures, int jobs, const QStringList &arguments)
 {
     std::vector<QImage> images(pictures.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < pictures.size(); i = next++)
-            images[i] = pictures[i].recipe->render(pictures[i].shot);
+    if (pictures.size() == 1) {
+        images[0] = pictures[0].recipe->render(pictures[0].shot);
+        return images;
+    }
+    QTemporaryDir dir;
+    const int count = int(pictures.size());
+    std::vector<std::unique_ptr<QProcess>> running;
+    bool failed = false;
+    auto finishOldest = [&] {
+        running.front()->waitForFinished(-1);
+        failed = failed || running.front()->exitStatus() != QProcess::NormalExit || running.front()->exitCode() != 0;
+        running.erase(running.begin());
     };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < jobs; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &t : threads)
-        t.join();
+    for (int i = 0; i < count; ++i) {
+        if (int(running.size()) >= jobs)
+            finishOldest();
+        auto worker = std::make_unique<QProcess>();
+        worker->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker->start(QCoreApplication::applicationFilePath(),
+                      QStringList(arguments) << QStringLiteral("--part") << QStringLiteral("%1/%2").arg(i).arg(count)
+                                             << QStringLiteral("--raw") << dir.path());
+        running.push_back(std::move(worker));
+    }
+    while (!running.empty())
+        finishOldest();
+    if (failed)
+        err() << "painter: a worker process failed" << Qt::endl;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        QImage image(QDir(dir.path()).filePath(QStringLiteral("%1.png").arg(i)));
+        if (!image.isNull())
+            images[i] = image.convertToFormat(QImage::Format_RGB32);
+    }
     return images;
 }
 
@@ -280,16 +320,21 @@ int main(int argc, char **argv)
     const QCommandLineOption fixturesOpt(QStringLiteral("fixtures"), QStringLiteral("Write the JPEG test fixtures."),
                                          QStringLiteral("DIR"));
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List every picture with its size."));
-    const QCommandLineOption jobsOpt(QStringLiteral("jobs"), QStringLiteral("Paint on N threads."),
+    const QCommandLineOption jobsOpt(QStringLiteral("jobs"), QStringLiteral("Paint in N worker processes."),
                                      QStringLiteral("N"), QString::number(QThread::idealThreadCount()));
     const QCommandLineOption definitionsOpt(QStringLiteral("definitions"),
                                             QStringLiteral("Read the definitions from DIR/<screen>/screen.toml."),
                                             QStringLiteral("DIR"), QStringLiteral(PAINTER_CONTENT_DIR));
-    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt, listOpt, jobsOpt, definitionsOpt});
+    // A worker's part of the pictures and where it leaves them (see renderAll).
+    QCommandLineOption partOpt(QStringLiteral("part"), QStringLiteral("Worker: pictures K modulo N."), QStringLiteral("K/N"));
+    partOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption rawOpt(QStringLiteral("raw"), QStringLiteral("Worker: write the pictures here."), QStringLiteral("DIR"));
+    rawOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt, listOpt, jobsOpt, definitionsOpt, partOpt, rawOpt});
     parser.process(app);
 
     if (!parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(fixturesOpt)
-        && !parser.isSet(listOpt)) {
+        && !parser.isSet(listOpt) && !parser.isSet(rawOpt)) {
         err() << "painter: give --content, --contact, --fixtures or --list (see --help)" << Qt::endl;
         return 2;
     }
@@ -305,7 +350,7 @@ int main(int argc, char **argv)
     if (parser.isSet(fixturesOpt))
         ok = writeFixtures(parser.value(fixturesOpt)) && ok;
 
-    if (!parser.isSet(listOpt) && !parser.isSet(contentOpt) && !parser.isSet(contactOpt))
+    if (!parser.isSet(listOpt) && !parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(rawOpt))
         return ok ? 0 : 1;
 
     QStringList faults;
@@ -320,14 +365,23 @@ int main(int argc, char **argv)
             out() << pic.recipe->id() << ' ' << pic.shot.size.width() << 'x' << pic.shot.size.height() << Qt::endl;
     }
 
+    const QString only = parser.value(onlyOpt);
+    std::vector<Picture> chosen;
+    for (const Picture &pic : all) {
+        if (matches(*pic.recipe, only))
+            chosen.push_back(pic);
+    }
+    if (parser.isSet(rawOpt)) {
+        const QStringList part = parser.value(partOpt).split(QLatin1Char('/'));
+        const int k = part.value(0).toInt(), n = part.value(1).toInt();
+        return n > 0 && k >= 0 && k < n && renderPart(chosen, k, n, parser.value(rawOpt)) ? 0 : 1;
+    }
+
     if (parser.isSet(contentOpt) || parser.isSet(contactOpt)) {
-        const QString only = parser.value(onlyOpt);
-        std::vector<Picture> chosen;
-        for (const Picture &pic : all) {
-            if (matches(*pic.recipe, only))
-                chosen.push_back(pic);
-        }
-        std::vector<QImage> images = renderAll(chosen, jobs);
+        QStringList workerArguments{QStringLiteral("--definitions"), parser.value(definitionsOpt)};
+        if (!only.isEmpty())
+            workerArguments << QStringLiteral("--only") << only;
+        std::vector<QImage> images = renderAll(chosen, jobs, workerArguments);
         std::vector<std::pair<Picture, QImage>> pictures;
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             const Recipe *r = chosen[i].recipe;

@@ -300,19 +300,14 @@ QImage paintPlanetsAndSun(const Shot &shot)
         sunStyle.limbDarkening = 0.5;
         drawSphere(p, sun, 22, sunStyle, {}, rgb(0xFFF2C0));
         const QVector3D light(-1.0f, 0.05f, 0.25f);
-        struct P { QPointF at; double r; Rgb a, b; };
-        const P planets[] = {{{52, 50}, 5, rgb(0xC8663A), rgb(0x7A3A22)},
-                             {{78, 70}, 8, rgb(0x6FA0E0), rgb(0x2F5FA8)},
-                             {{166, 44}, 12, rgb(0x9CD8E0), rgb(0x70B8C8)}};
+        struct P { QPointF at; double r; SurfaceFn surface; };
+        const P planets[] = {{{52, 50}, 5, marsSurface()}, {{78, 70}, 8, earthSurface(10, -40)},
+                             {{166, 44}, 12, uranusSurface()}};
         for (const P &pl : planets) {
             SphereStyle s;
             s.light = light;
             s.ambient = 0.03;
-            const Noise n(8081);
-            const Rgb a = pl.a, b = pl.b;
-            drawSphere(p, pl.at, pl.r, s, [n, a, b](const SurfacePoint &sp) {
-                return mix(a, b, n.fbm(sp.body.x() * 3, sp.body.y() * 5 + sp.body.z(), 3));
-            });
+            drawSphere(p, pl.at, pl.r, s, pl.surface);
         }
         drawSaturn(p, QPointF(118, 66), 15, -12, 0.34, light);
     });

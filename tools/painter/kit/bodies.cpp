@@ -201,4 +201,23 @@ SurfaceFn marsSurface()
     return [n](const SurfacePoint &sp) { return marsAlbedo(n, sp.body); };
 }
 
+// ---- The Moon
+
+double moonAlbedo(const QVector3D &b)
+{
+    static const Noise maria(3401), craters(3402);
+    // Longitude and latitude (south up) of the face turned to the Earth.
+    const double u = std::atan2(double(b.x()), double(b.z())), v = -std::asin(std::clamp(double(b.y()), -1.0, 1.0));
+    const double m = smoothstep(0.42, 0.62, maria.fbm(u * 1.6 + 3, v * 1.6 + 5, 5));
+    const double cr = craters.ridged(u * 6, v * 6, 3);
+    return clamp01(0.95 - 0.42 * m + 0.10 * (cr - 0.5));
+}
+
+Rgb lunarGrey(double v) { return mix(rgb(0x5E5B58), rgb(0xC9C5BE), clamp01(v)); }
+
+SurfaceFn moonSurface()
+{
+    return [](const SurfacePoint &sp) { return lunarGrey(moonAlbedo(sp.body)); };
+}
+
 }  // namespace paintkit

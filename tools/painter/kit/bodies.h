@@ -41,6 +41,15 @@ QImage renderSphere(double radius, const SphereStyle &style, const SurfaceFn &su
 void drawSphere(QPainter &p, QPointF centre, double radius, const SphereStyle &style,
                 const SurfaceFn &surface = {}, Rgb base = {1, 1, 1});
 
+// ---- The Moon -------------------------------------------------------------
+
+// The Moon's brightness at a point of its body (unit vector, y along the
+// axis), 0..1: bright highlands, the dark maria and a crater texture.
+double moonAlbedo(const QVector3D &b);
+// Lunar rock from dark (0) to bright (1).
+Rgb lunarGrey(double v);
+SurfaceFn moonSurface();
+
 // ---- Mars -----------------------------------------------------------------
 
 // Mars at a point of its body (unit vector, y along the axis): rusty plains,

@@ -119,7 +119,7 @@ QImage paintLunarEclipse(const Shot &shot)
     Canvas canvas(size);
     const QPointF c(108, 62);
     const double R = 50;
-    const Noise maria(3401), craters(3402), glow(3403);
+    const Noise glow(3403);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const double vx = (x + 0.5) * sx, vy = (y + 0.5) * sy;
@@ -128,12 +128,8 @@ QImage paintLunarEclipse(const Shot &shot)
             Rgb col = mix(rgb(0x020308), rgb(0x0A0C18), clamp01(vy / view.height()));
             if (r2 < 1.0) {
                 const double z = std::sqrt(1.0 - r2);
-                // Surface: dark maria and bright highlands, from noise on the sphere.
-                const double u = std::atan2(dx, z), v = std::asin(std::clamp(dy, -1.0, 1.0));
-                double m = maria.fbm(u * 1.6 + 3, v * 1.6 + 5, 5);
-                m = smoothstep(0.42, 0.62, m);
-                const double cr = craters.ridged(u * 6, v * 6, 3);
-                double albedo = 0.95 - 0.42 * m + 0.10 * (cr - 0.5);
+                // The Moon's own face: dark maria and bright highlands.
+                const double albedo = moonAlbedo(QVector3D(float(dx), float(-dy), float(z)));
                 // The umbra is darker toward its centre: one limb (upper left) stays brighter.
                 const double edge = clamp01(0.5 + 0.5 * (-dx * 0.6 - dy * 0.8));
                 const Rgb copper = mix(rgb(0x5A1408), rgb(0xD8652A), 0.25 + 0.75 * edge);

@@ -161,8 +161,6 @@ Canvas reliefFromAbove(QSize size, QRectF area, const std::function<double(doubl
     return canvas;
 }
 
-Rgb lunarGrey(double v) { return mix(rgb(0x5E5B58), rgb(0xC9C5BE), clamp01(v)); }
-
 // ---- Image1: the Earth over the lunar horizon -------------------------------
 
 void paintEarth(QPainter &p, QPointF centre, double radius)
@@ -561,10 +559,7 @@ QImage paintTides(const Shot &shot)
         const QPointF moon(176, 74);
         SphereStyle style;
         style.light = QVector3D(-0.3f, 0.3f, 0.9f);
-        const Noise n(6502);
-        drawSphere(p, moon, 11, style, [n](const SurfacePoint &sp) {
-            return lunarGrey(0.75 - 0.4 * smoothstep(0.5, 0.65, n.fbm(sp.body.x() * 3 + 2, sp.body.y() * 3, 4)));
-        });
+        drawSphere(p, moon, 11, style, moonSurface());
         text(moon + QPointF(0, 19), QStringLiteral("Місяць"), QColor(230, 230, 230));
         p.setPen(QPen(QColor(255, 220, 120), 1.0, Qt::DashLine));
         p.drawLine(QPointF(128, 74), QPointF(161, 74));

@@ -39,7 +39,7 @@ QImage pixelView(QSize size, QSizeF view, const std::function<Rgb(double x, doub
     for (int y = 0; y < big.height(); ++y)
         for (int x = 0; x < big.width(); ++x)
             c.at(x, y) = shade((x + 0.5) / kSuper, (y + 0.5) / kSuper);
-    return c.toImage(seed).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return shrinkTo(c.toImage(seed), size);
 }
 
 void stars(QPainter &p, QSizeF view, std::uint64_t seed, int count = 140, int bright = 4)

@@ -495,7 +495,7 @@ QImage paintCraterDetail(const Shot &shot)
     p.setPen(QPen(QColor(255, 255, 255), 1.2 * ss));
     p.drawRect(inset);
     p.end();
-    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    return shrinkTo(img, size);
 }
 
 // ---- Image5: the tidal bulges -----------------------------------------------

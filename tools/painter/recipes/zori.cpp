@@ -77,7 +77,7 @@ QImage renderStarField(const Shot &shot)
         canvas.addGlow(at, 5.0 * ss * s, c, 0.18);
     }
     QImage img = canvas.toImage(1205);
-    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    return shrinkTo(img, size);
 }
 
 // ---- The Hertzsprung-Russell diagram ----------------------------------------

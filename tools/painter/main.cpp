@@ -1,14 +1,23 @@
 // painter: paints the course pictures and writes them as JPEG files.
 //
-//   painter --content DIR [--only SCREEN[/FILE]]   DIR/<screen>/<file> for every picture
+// Each picture's size and view come from the definitions (the course's own
+// content/ unless --definitions names another folder).
+//
+//   painter --content DIR [--only SCREEN[/FILE]]   DIR/<screen>/<file> for every picture,
+//                                                  and the window icon as DIR/icons/<N>.png
 //   painter --contact SHEET.png [--only ...]       all pictures on one labelled sheet
 //   painter --fixtures DIR                         the JPEG test fixtures
+//   painter --list                                 every picture's id and size
 //
+// Every picture is painted in a worker process of its own, --jobs N at a time
+// (default: one per core), so that its bytes depend on nothing else.
 // Needs no display: it runs on the offscreen platform unless told otherwise.
 
+#include "icon.h"
 #include "jpegwriter.h"
-#include "paintkit.h"
+#include "kit/kit.h"
 #include "recipe.h"
+#include "shots.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -20,8 +29,13 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -82,6 +96,61 @@ bool writeJpeg(const QString &path, const QImage &image, const JpegOptions &opti
     return true;
 }
 
+struct Picture {
+    const Recipe *recipe;
+    Shot shot;
+};
+
+// Every recipe with the shot the definitions give it; faults for pictures
+// shown without a recipe, recipes for pictures shown nowhere, and ids taken twice.
+std::vector<Picture> picturesOf(const QString &definitions, QStringList *faults)
+{
+    const QMap<QString, def::ScreenDefinition> screens = def::loadAll(definitions, faults);
+    QMap<QString, Shot> shots = shotsOf(screens, faults);
+    std::vector<Picture> pictures;
+    std::map<QString, const Recipe *> seen;
+    for (const Recipe *r : allRecipes()) {
+        const QString key = r->id().toLower();
+        if (seen.count(key)) {
+            *faults << r->id() + QStringLiteral(" is registered twice");
+            continue;
+        }
+        seen[key] = r;
+        const auto shot = shots.constFind(r->id());
+        if (shot == shots.cend()) {
+            *faults << r->id() + QStringLiteral(" is shown by no Image control");
+            continue;
+        }
+        pictures.push_back({r, *shot});
+        shots.erase(shot);
+    }
+    for (auto it = shots.cbegin(); it != shots.cend(); ++it)
+        *faults << it.key() + QStringLiteral(" is shown but has no recipe");
+    return pictures;
+}
+
+bool writeIcons(const QDir &dir)
+{
+    bool ok = true;
+    for (const int side : kIconSizes) {
+        const QString path = dir.filePath(QStringLiteral("icons/%1.png").arg(side));
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            paintIcon(side).save(&buffer, "PNG");
+        }
+        bool changed = false;
+        if (png.isEmpty() || !writeIfChanged(path, png, &changed)) {
+            err() << "painter: cannot write " << path << Qt::endl;
+            ok = false;
+            continue;
+        }
+        out() << (changed ? "wrote     " : "unchanged ") << path << "  (" << png.size() << " bytes)" << Qt::endl;
+    }
+    return ok;
+}
+
 bool matches(const Recipe &r, const QString &only)
 {
     if (only.isEmpty())
@@ -93,15 +162,15 @@ bool matches(const Recipe &r, const QString &only)
     return r.screen == screen && (r.file == file || r.file == file + QStringLiteral(".jpg"));
 }
 
-QImage contactSheet(const std::vector<std::pair<const Recipe *, QImage>> &pictures)
+QImage contactSheet(const std::vector<std::pair<Picture, QImage>> &pictures)
 {
     constexpr int kMargin = 16, kGap = 16, kLabel = 22;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
     const QFontMetrics fm(font);
 
-    auto label = [](const Recipe *r) {
-        return QStringLiteral("%1  %2\u00D7%3").arg(r->id()).arg(r->size.width()).arg(r->size.height());
+    auto label = [](const Picture &pic) {
+        return QStringLiteral("%1  %2\u00D7%3").arg(pic.recipe->id()).arg(pic.shot.size.width()).arg(pic.shot.size.height());
     };
     int sheetWidth = 1280;
     for (const auto &[r, image] : pictures)
@@ -162,6 +231,63 @@ QImage fixturePicture(QSize size)
     return image;
 }
 
+// Renders the pictures whose index is `part` modulo `parts` and writes them,
+// losslessly, as <dir>/<index>.png: the work of a worker process.
+bool renderPart(const std::vector<Picture> &pictures, int part, int parts, const QString &dir)
+{
+    bool ok = true;
+    for (std::size_t i = std::size_t(part); i < pictures.size(); i += std::size_t(parts)) {
+        const QImage image = pictures[i].recipe->render(pictures[i].shot);
+        if (!image.isNull())
+            ok = image.save(QDir(dir).filePath(QStringLiteral("%1.png").arg(i)), "PNG") && ok;
+    }
+    return ok;
+}
+
+// Renders the pictures, each in a worker process of its own given the same
+// arguments, `jobs` at a time; the result keeps the pictures' order (a null
+// image where a recipe failed). A fresh process for every picture makes its
+// pixels independent of what was painted before it: Qt's caches (glyphs,
+// gradients) are shared by everything a process paints, and what they hold
+// can change a picture in its last bits.
+std::vector<QImage> renderAll(const std::vector<Picture> &pictures, int jobs, const QStringList &arguments)
+{
+    std::vector<QImage> images(pictures.size());
+    if (pictures.size() == 1) {
+        images[0] = pictures[0].recipe->render(pictures[0].shot);
+        return images;
+    }
+    QTemporaryDir dir;
+    const int count = int(pictures.size());
+    std::vector<std::unique_ptr<QProcess>> running;
+    bool failed = false;
+    auto finishOldest = [&] {
+        running.front()->waitForFinished(-1);
+        failed = failed || running.front()->exitStatus() != QProcess::NormalExit || running.front()->exitCode() != 0;
+        running.erase(running.begin());
+    };
+    for (int i = 0; i < count; ++i) {
+        if (int(running.size()) >= jobs)
+            finishOldest();
+        auto worker = std::make_unique<QProcess>();
+        worker->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker->start(QCoreApplication::applicationFilePath(),
+                      QStringList(arguments) << QStringLiteral("--part") << QStringLiteral("%1/%2").arg(i).arg(count)
+                                             << QStringLiteral("--raw") << dir.path());
+        running.push_back(std::move(worker));
+    }
+    while (!running.empty())
+        finishOldest();
+    if (failed)
+        err() << "painter: a worker process failed" << Qt::endl;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        QImage image(QDir(dir.path()).filePath(QStringLiteral("%1.png").arg(i)));
+        if (!image.isNull())
+            images[i] = image.convertToFormat(QImage::Format_RGB32);
+    }
+    return images;
+}
+
 bool writeFixtures(const QString &dir)
 {
     const QImage picture = fixturePicture(QSize(64, 48));
@@ -193,11 +319,29 @@ int main(int argc, char **argv)
                                         QStringLiteral("FILE.png"));
     const QCommandLineOption fixturesOpt(QStringLiteral("fixtures"), QStringLiteral("Write the JPEG test fixtures."),
                                          QStringLiteral("DIR"));
-    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt});
+    const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List every picture with its size."));
+    const QCommandLineOption jobsOpt(QStringLiteral("jobs"), QStringLiteral("Paint in N worker processes."),
+                                     QStringLiteral("N"), QString::number(QThread::idealThreadCount()));
+    const QCommandLineOption definitionsOpt(QStringLiteral("definitions"),
+                                            QStringLiteral("Read the definitions from DIR/<screen>/screen.toml."),
+                                            QStringLiteral("DIR"), QStringLiteral(PAINTER_CONTENT_DIR));
+    // A worker's part of the pictures and where it leaves them (see renderAll).
+    QCommandLineOption partOpt(QStringLiteral("part"), QStringLiteral("Worker: pictures K modulo N."), QStringLiteral("K/N"));
+    partOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption rawOpt(QStringLiteral("raw"), QStringLiteral("Worker: write the pictures here."), QStringLiteral("DIR"));
+    rawOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({contentOpt, onlyOpt, contactOpt, fixturesOpt, listOpt, jobsOpt, definitionsOpt, partOpt, rawOpt});
     parser.process(app);
 
-    if (!parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(fixturesOpt)) {
-        err() << "painter: give --content, --contact or --fixtures (see --help)" << Qt::endl;
+    if (!parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(fixturesOpt)
+        && !parser.isSet(listOpt) && !parser.isSet(rawOpt)) {
+        err() << "painter: give --content, --contact, --fixtures or --list (see --help)" << Qt::endl;
+        return 2;
+    }
+    bool jobsOk = false;
+    const int jobs = parser.value(jobsOpt).toInt(&jobsOk);
+    if (!jobsOk || jobs < 1) {
+        err() << "painter: --jobs needs a positive number" << Qt::endl;
         return 2;
     }
     loadFonts();
@@ -206,31 +350,49 @@ int main(int argc, char **argv)
     if (parser.isSet(fixturesOpt))
         ok = writeFixtures(parser.value(fixturesOpt)) && ok;
 
-    if (parser.isSet(contentOpt) || parser.isSet(contactOpt)) {
-        const std::vector<const Recipe *> recipes = allRecipes();
-        std::map<QString, const Recipe *> seen;
-        for (const Recipe *r : recipes) {
-            const QString key = r->id().toLower();
-            if (seen.count(key)) {
-                err() << "painter: " << r->id() << " is registered twice" << Qt::endl;
-                return 1;
-            }
-            seen[key] = r;
-        }
+    if (!parser.isSet(listOpt) && !parser.isSet(contentOpt) && !parser.isSet(contactOpt) && !parser.isSet(rawOpt))
+        return ok ? 0 : 1;
 
-        const QString only = parser.value(onlyOpt);
-        std::vector<std::pair<const Recipe *, QImage>> pictures;
-        for (const Recipe *r : recipes) {
-            if (!matches(*r, only))
-                continue;
-            QImage image = r->render();
+    QStringList faults;
+    const std::vector<Picture> all = picturesOf(parser.value(definitionsOpt), &faults);
+    for (const QString &f : faults)
+        err() << "painter: " << f << Qt::endl;
+    if (!faults.isEmpty())
+        return 1;
+
+    if (parser.isSet(listOpt)) {
+        for (const Picture &pic : all)
+            out() << pic.recipe->id() << ' ' << pic.shot.size.width() << 'x' << pic.shot.size.height() << Qt::endl;
+    }
+
+    const QString only = parser.value(onlyOpt);
+    std::vector<Picture> chosen;
+    for (const Picture &pic : all) {
+        if (matches(*pic.recipe, only))
+            chosen.push_back(pic);
+    }
+    if (parser.isSet(rawOpt)) {
+        const QStringList part = parser.value(partOpt).split(QLatin1Char('/'));
+        const int k = part.value(0).toInt(), n = part.value(1).toInt();
+        return n > 0 && k >= 0 && k < n && renderPart(chosen, k, n, parser.value(rawOpt)) ? 0 : 1;
+    }
+
+    if (parser.isSet(contentOpt) || parser.isSet(contactOpt)) {
+        QStringList workerArguments{QStringLiteral("--definitions"), parser.value(definitionsOpt)};
+        if (!only.isEmpty())
+            workerArguments << QStringLiteral("--only") << only;
+        std::vector<QImage> images = renderAll(chosen, jobs, workerArguments);
+        std::vector<std::pair<Picture, QImage>> pictures;
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            const Recipe *r = chosen[i].recipe;
+            QImage &image = images[i];
             if (image.isNull()) {
-                err() << "painter: " << r->id() << " did not paint a " << r->size.width() << "x"
-                      << r->size.height() << " picture" << Qt::endl;
+                err() << "painter: " << r->id() << " did not paint a " << chosen[i].shot.size.width() << "x"
+                      << chosen[i].shot.size.height() << " picture" << Qt::endl;
                 ok = false;
                 continue;
             }
-            pictures.emplace_back(r, std::move(image));
+            pictures.emplace_back(chosen[i], std::move(image));
         }
         if (pictures.empty() && ok) {
             err() << "painter: no picture matches \"" << only << "\"" << Qt::endl;
@@ -239,8 +401,11 @@ int main(int argc, char **argv)
 
         if (parser.isSet(contentOpt)) {
             const QDir dir(parser.value(contentOpt));
-            for (const auto &[r, image] : pictures)
-                ok = writeJpeg(dir.filePath(r->screen + QLatin1Char('/') + r->file), image, r->jpeg) && ok;
+            for (const auto &[pic, image] : pictures)
+                ok = writeJpeg(dir.filePath(pic.recipe->screen + QLatin1Char('/') + pic.recipe->file), image,
+                               pic.recipe->jpeg) && ok;
+            if (only.isEmpty())
+                ok = writeIcons(dir) && ok;
         }
         if (parser.isSet(contactOpt)) {
             const QString path = parser.value(contactOpt);

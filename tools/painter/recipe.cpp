@@ -1,5 +1,8 @@
 #include "recipe.h"
 
+#include "kit/diagram.h"
+#include "kit/view.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,28 +15,37 @@ std::vector<const Recipe *> &registry()
 
 }  // namespace
 
-Recipe::Recipe(const char *screen, const char *file, int width, int height, JpegOptions jpeg, PaintFn paint)
-    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), size(width, height), jpeg(jpeg), paint_(paint)
+Recipe::Recipe(const char *screen, const char *file, JpegOptions jpeg, PaintFn paint)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), jpeg(jpeg), paint_(paint)
 {
     registry().push_back(this);
 }
 
-Recipe::Recipe(const char *screen, const char *file, int width, int height, JpegOptions jpeg, RenderFn render)
-    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), size(width, height), jpeg(jpeg), render_(render)
+Recipe::Recipe(const char *screen, const char *file, JpegOptions jpeg, RenderFn render)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), jpeg(jpeg), render_(render)
 {
     registry().push_back(this);
 }
 
-QImage Recipe::render() const
+Recipe::Recipe(const char *screen, const char *file, JpegOptions jpeg, SvgSource svg)
+    : screen(QString::fromUtf8(screen)), file(QString::fromUtf8(file)), jpeg(jpeg), svg_(svg)
 {
+    registry().push_back(this);
+}
+
+QImage Recipe::render(const Shot &shot) const
+{
+    const QSize size = shot.size;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     if (paint_) {
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        paint_(p, size);
-    } else if (render_) {
-        const QImage drawn = render_(size);
+        paint_(p, shot);
+    } else if (render_ || svg_) {
+        const QImage drawn = render_ ? render_(shot)
+                                     : paintkit::svgInView(size, shot.view, paintkit::svgSource(screen, file),
+                                                           svg_->background);
         if (drawn.size() != size)
             return {};
         QPainter p(&image);

@@ -1,7 +1,6 @@
 #include "course/behaviours.h"
 #include "shell/icon.h"
 #include "shell/registry.h"
-#include "shell/text.h"
 #include "shell/toolkit.h"
 
 #include <QApplication>
@@ -10,13 +9,11 @@
 
 int main(int argc, char **argv)
 {
-    std::thread fonts = text::loadFontConfiguration();
     std::optional<QApplication> app;
     {
         const shell::StartGuard guard;
         app.emplace(argc, argv);
     }
-    fonts.join();
     shell::installToolkitTranslation();
     // The build validated every definition; each is parsed when its screen is first built.
     shell::Registry registry(QStringLiteral(":/content"));

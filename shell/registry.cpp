@@ -107,7 +107,6 @@ void Registry::goTo(const QString &from, const QString &to)
     const bool first = !screens_.contains(to);
     BuiltScreen *target = prepare(to);
     if (!target) return;
-    for (PictureWidget *p : target->window()->findChildren<PictureWidget *>()) p->image();  // decoded
     hide(from);
     show(to);
     if (first) target->focusFirst();

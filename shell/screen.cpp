@@ -30,9 +30,6 @@ BuiltScreen::~BuiltScreen() { delete window_; }
 
 void BuiltScreen::build()
 {
-    // The pictures decode on workers from the first, while fonts and widgets are made.
-    for (const def::Control &c : def_.controls)
-        if (c.kind == def::Kind::Image) PictureWidget::prefetch(c);
     text::registerFonts();
     window_ = new WindowWidget(def_);
 

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QResource>
 
-#include <fontconfig/fontconfig.h>
 
 namespace text {
 
@@ -42,11 +41,6 @@ bool widerThan(const QFontMetricsF &fm, const QString &s, int from, int to, qrea
 }
 
 }  // namespace
-
-std::thread loadFontConfiguration()
-{
-    return std::thread([] { FcInit(); });
-}
 
 const QHash<QString, QString> &registerFonts()
 {

@@ -7,14 +7,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <thread>
 
 namespace text {
-
-// Loads the system's font configuration on a thread of its own, so that it is
-// ready when the first font is resolved; join the thread before that. Started
-// ahead of the application object, the two are made side by side.
-std::thread loadFontConfiguration();
 
 // Registers the embedded faces on the first call; returns the family that
 // stands in for each face the definitions name.

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace shell {
 
@@ -134,68 +133,27 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent *e)
     if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
-namespace {
-
-// Decodes that were started before their widgets, by picture path.
-QHash<QString, QFuture<QImage>> &early()
-{
-    static QHash<QString, QFuture<QImage>> pending;
-    return pending;
-}
-
-QFuture<QImage> startDecode(const def::Control &c, const QString &root)
-{
-    QFile f(root + c.picture);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    ++decodes;
-    // A stretched picture larger than its rectangle (in device pixels) is
-    // decoded straight to that size, so that drawing it is a copy.
-    const qreal dpr = qApp->devicePixelRatio();
-    const QSize shown = c.stretch ? (QSizeF(pixelRect(c).size()) * dpr).toSize() : QSize();
-    // Decoded on a worker, while the rest of the screen is built and shown;
-    // kept in three bytes a pixel, a quarter less than the decoder's four.
-    return QtConcurrent::run([bytes = f.readAll(), shown, dpr] {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer, "JPEG");
-        const QSize own = reader.size();
-        const bool shrink = !shown.isEmpty() && shown.width() < own.width() && shown.height() < own.height();
-        if (shrink) reader.setScaledSize(shown);
-        QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
-        if (shrink) image.setDevicePixelRatio(dpr);
-        return image;
-    });
-}
-
-QString earlyKey(const def::Control &c, const QString &root)
-{
-    return root + c.picture + (c.stretch ? QStringLiteral("#stretched") : QString());
-}
-
-}  // namespace
-
-void PictureWidget::prefetch(const def::Control &c, const QString &root)
-{
-    const QString key = earlyKey(c, root);
-    if (!early().contains(key)) early().insert(key, startDecode(c, root));
-}
-
 PictureWidget::PictureWidget(const def::Control &c, QWidget *parent, const QString &root)
     : QWidget(parent), stretch_(c.stretch)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const QString key = earlyKey(c, root);
-    decoding_ = early().contains(key) ? early().take(key) : startDecode(c, root);
-}
-
-const QImage &PictureWidget::image() const
-{
-    if (decoding_.isValid()) {
-        image_ = decoding_.result();
-        decoding_ = {};
-    }
-    return image_;
+    QFile f(root + c.picture);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    ++decodes;
+    QBuffer buffer;
+    buffer.setData(f.readAll());
+    QImageReader reader(&buffer, "JPEG");
+    // A stretched picture larger than its rectangle (in device pixels) is
+    // decoded straight to that size, so that drawing it is a copy.
+    const qreal dpr = qApp->devicePixelRatio();
+    const QSize shown = c.stretch ? (QSizeF(pixelRect(c).size()) * dpr).toSize() : QSize();
+    const QSize own = reader.size();
+    const bool shrink = !shown.isEmpty() && shown.width() < own.width() && shown.height() < own.height();
+    if (shrink) reader.setScaledSize(shown);
+    // Kept in three bytes a pixel, a quarter less than the decoder's four.
+    image_ = reader.read().convertToFormat(QImage::Format_RGB888);
+    if (shrink) image_.setDevicePixelRatio(dpr);
 }
 
 int PictureWidget::decodeCount() { return decodes; }
@@ -203,7 +161,7 @@ int PictureWidget::decodeCount() { return decodes; }
 void PictureWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QImage &img = image();
+    const QImage &img = image_;
     if (img.isNull()) {
         p.fillRect(rect(), Qt::black);
         return;

@@ -4,7 +4,6 @@
 #include "shell/definition.h"
 #include "shell/text.h"
 
-#include <QFuture>
 #include <QImage>
 #include <QWidget>
 
@@ -84,21 +83,16 @@ class PictureWidget : public QWidget {
 public:
     // Decodes the picture once, from root + the control's Picture path.
     PictureWidget(const def::Control &c, QWidget *parent, const QString &root = QStringLiteral(":/content/"));
-    // The decoded picture; waits for the decode should it still run.
-    const QImage &image() const;
+    const QImage &image() const { return image_; }
     bool stretched() const { return stretch_; }
     // How many pictures have been decoded in this run.
     static int decodeCount();
-    // Starts decoding the picture of `c` ahead of its widget, which takes the
-    // decode over when it is made.
-    static void prefetch(const def::Control &c, const QString &root = QStringLiteral(":/content/"));
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    mutable QFuture<QImage> decoding_;
-    mutable QImage image_;
+    QImage image_;
     bool stretch_;
 };
 

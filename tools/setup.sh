@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libtomlplusplus-dev libfontconfig-dev libjpeg-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libtomlplusplus-dev libjpeg-dev
           qt6-translations-l10n libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb dpkg-dev file)
 if [[ " $* " == *" -DBUILD_TESTING=ON "* ]]; then
   packages+=(qt6-svg-dev libhunspell-dev hunspell-uk desktop-file-utils appstream)
